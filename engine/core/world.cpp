@@ -1,0 +1,392 @@
+#include "engine/core/world.h"
+
+#include <algorithm>
+#include <atomic>
+#include <filesystem>
+
+#include "engine/reflect/registry.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/store.h"
+
+namespace engine {
+
+namespace {
+
+std::shared_ptr<const TypeRegistry> engineTypesOnly() {
+  auto registry = std::make_shared<TypeRegistry>();
+  registerEngineTypes(*registry);
+  return registry;
+}
+
+std::string freshStorePath() {
+  static std::atomic<uint64_t> counter{0};
+  auto dir = std::filesystem::temp_directory_path() / "mechshift-stores";
+  std::filesystem::create_directories(dir);
+  return (dir / ("world-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".db"))
+      .string();
+}
+
+}  // namespace
+
+World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
+  types_ = config_.types ? config_.types : engineTypesOnly();
+  if (config_.storePath.empty()) {
+    config_.storePath = freshStorePath();
+    ownsStoreFile_ = true;
+  }
+  scheduler_ = std::make_unique<Scheduler>(*this);
+  assets_ = std::make_unique<AssetStore>(*this);
+  survivors_ = std::make_unique<Scene>("DontDestroyOnLoad", "", -1);
+  survivors_->loaded_ = true;
+  templates_ = std::make_unique<Scene>("Templates", "", -1);
+  scenes_ = std::make_unique<SceneManager>(*this);
+  addEngineServices(*this);
+  scenes_->useBuild(config_.build);
+}
+
+World::~World() {
+  // Objects first (their components may still use services), then the rest.
+  for (auto& object : objects_) {
+    if (!object->isDestroyed()) object->destroyed_ = true;
+  }
+  scheduler_.reset();
+  objects_.clear();
+  scenes_.reset();
+  services_.clear();
+  if (store_) store_.reset();
+  if (ownsStoreFile_) {
+    std::error_code ignored;
+    for (const char* suffix : {"", "-wal", "-shm"}) {
+      std::filesystem::remove(config_.storePath + suffix, ignored);
+    }
+  }
+}
+
+PersistentStore& World::store() {
+  if (!store_) {
+    store_ = std::make_unique<PersistentStore>(
+        config_.storePath, [this](const std::string& warning) { log_.warning(warning); });
+  }
+  return *store_;
+}
+
+void World::registerEntity(Entity& entity) {
+  entity.world_ = this;
+  entity.table_ = &handles_;
+  entity.handle_ = handles_.add(&entity);
+}
+
+// --- objects
+
+SceneObject& World::newObject(std::string name, Scene* scene, SceneObject* parent) {
+  auto object = std::make_unique<SceneObject>();
+  SceneObject& ref = *object;
+  registerEntity(ref);
+  ref.name_ = std::move(name);
+  ref.parent_ = parent;
+  ref.scene_ = parent ? parent->scene_ : scene;
+  ref.isTemplate_ = ref.scene_ == templates_.get();
+  if (parent) {
+    parent->children_.push_back(&ref);
+  } else {
+    ref.scene_->roots_.push_back(&ref);
+  }
+  objects_.push_back(std::move(object));
+  orderDirty_ = true;
+  return ref;
+}
+
+SceneObject& World::createObject(std::string name, SceneObject* parent) {
+  Scene* scene = scenes_->activeScene();
+  if (scene == nullptr) scene = survivors_.get();
+  SceneObject& object = newObject(std::move(name), scene, parent);
+  refreshActivity(object);
+  return object;
+}
+
+void World::attachComponent(SceneObject& object, std::unique_ptr<Component> component,
+                            const TypeInfo& type) {
+  Component& ref = *component;
+  registerEntity(ref);
+  ref.object_ = &object;
+  ref.type_ = &type;
+  object.components_.push_back(std::move(component));
+  orderDirty_ = true;
+  if (object.activeInHierarchy_) activate(ref);
+}
+
+void World::keepAcrossSceneChanges(SceneObject& object) {
+  SceneObject* root = &object;
+  while (root->parent_) root = root->parent_;
+  if (root->scene_ == survivors_.get() || root->isTemplate_) return;
+  std::erase(root->scene_->roots_, root);
+  survivors_->roots_.push_back(root);
+  std::vector<SceneObject*> stack{root};
+  while (!stack.empty()) {
+    SceneObject* o = stack.back();
+    stack.pop_back();
+    o->scene_ = survivors_.get();
+    o->survives_ = true;
+    stack.insert(stack.end(), o->children_.begin(), o->children_.end());
+  }
+  orderDirty_ = true;
+}
+
+// --- activity
+
+void World::refreshActivity(SceneObject& object) {
+  if (object.isDestroyed()) return;
+  const bool parentActive = object.parent_ ? object.parent_->activeInHierarchy_
+                                           : (object.scene_ && object.scene_->loaded_);
+  const bool active = object.activeSelf_ && parentActive && !object.isTemplate_;
+  if (active != object.activeInHierarchy_) {
+    object.activeInHierarchy_ = active;
+    // Index loops: hooks may add components or children while we walk.
+    for (size_t i = 0; i < object.components_.size(); ++i) {
+      Component& c = *object.components_[i];
+      if (c.isDestroyed()) continue;
+      if (!object.activeInHierarchy_ && active) break;  // a hook deactivated it again
+      active ? activate(c) : deactivate(c);
+    }
+  }
+  if (object.activeInHierarchy_ != active) return;
+  const std::vector<SceneObject*> children = object.children_;
+  for (SceneObject* child : children) {
+    if (child->parent_ == &object) refreshActivity(*child);
+  }
+}
+
+void World::activate(Component& c) {
+  if (c.isDestroyed()) return;
+  if (!c.woken_) {
+    c.woken_ = true;
+    c.wake();
+    if (c.isDestroyed() || !c.object_->activeInHierarchy_) return;
+  }
+  if (c.enabled_ && !c.enabledHookRan_) {
+    c.enabledHookRan_ = true;
+    c.onEnable();
+    queueStart(c);
+  }
+}
+
+void World::deactivate(Component& c) {
+  if (c.enabledHookRan_) {
+    c.enabledHookRan_ = false;
+    c.onDisable();
+  }
+  scheduler_->stopAllOf(c);
+}
+
+void World::queueStart(Component& c) {
+  if (c.started_ || c.startQueued_ || c.isDestroyed()) return;
+  c.startQueued_ = true;
+  pendingStarts_.push_back(&c);
+}
+
+// --- destruction
+
+void World::destroy(SceneObject& object) {
+  if (object.isDestroyed()) return;
+  if (object.parent_) {
+    std::erase(object.parent_->children_, &object);
+  } else if (object.scene_) {
+    std::erase(object.scene_->roots_, &object);
+  }
+  destroyTree(object);
+}
+
+void World::destroyTree(SceneObject& object) {
+  // Handles go first, so that the object reads as absent inside its own hooks.
+  std::vector<SceneObject*> tree{&object};
+  for (size_t i = 0; i < tree.size(); ++i) {
+    tree.insert(tree.end(), tree[i]->children_.begin(), tree[i]->children_.end());
+  }
+  for (SceneObject* o : tree) {
+    o->destroyed_ = true;
+    handles_.remove(o->handle_);
+    for (auto& c : o->components_) {
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;
+      handles_.remove(c->handle_);
+    }
+  }
+  for (SceneObject* o : tree) {
+    for (auto& c : o->components_) {
+      if (c->enabledHookRan_) {
+        c->enabledHookRan_ = false;
+        c->onDisable();
+      }
+    }
+  }
+  for (SceneObject* o : tree) {
+    for (auto& c : o->components_) {
+      scheduler_->stopAllOf(*c);
+      if (c->woken_) c->onDestroy();
+    }
+    o->activeInHierarchy_ = false;
+  }
+  garbage_ = true;
+  orderDirty_ = true;
+}
+
+void World::destroy(Component& c) {
+  if (c.isDestroyed()) return;
+  c.destroyed_ = true;
+  handles_.remove(c.handle_);
+  if (c.enabledHookRan_) {
+    c.enabledHookRan_ = false;
+    c.onDisable();
+  }
+  scheduler_->stopAllOf(c);
+  if (c.woken_) c.onDestroy();
+  garbage_ = true;
+  orderDirty_ = true;
+}
+
+void World::destroy(SceneObject& object, double delaySeconds) {
+  delayedDestroys_.push_back({clock_.time() + delaySeconds, ++destroyOrder_, &object});
+}
+
+void World::discard(SceneObject& object) {
+  if (object.isDestroyed()) return;
+  if (object.parent_) {
+    std::erase(object.parent_->children_, &object);
+  } else if (object.scene_) {
+    std::erase(object.scene_->roots_, &object);
+  }
+  std::vector<SceneObject*> tree{&object};
+  for (size_t i = 0; i < tree.size(); ++i) {
+    tree.insert(tree.end(), tree[i]->children_.begin(), tree[i]->children_.end());
+  }
+  for (SceneObject* o : tree) {
+    o->destroyed_ = true;
+    handles_.remove(o->handle_);
+    for (auto& c : o->components_) {
+      c->destroyed_ = true;
+      handles_.remove(c->handle_);
+    }
+  }
+  garbage_ = true;
+  orderDirty_ = true;
+}
+
+void World::destroyScene(Scene& scene) {
+  for (auto& service : services_) service->sceneUnloading(scene);
+  scene.loaded_ = false;
+  const std::vector<SceneObject*> roots = scene.roots_;
+  for (SceneObject* root : roots) destroy(*root);
+}
+
+void World::collectGarbage() {
+  if (!garbage_) return;
+  garbage_ = false;
+  for (auto& object : objects_) {
+    std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
+  }
+  std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
+  std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
+  orderDirty_ = true;
+}
+
+// --- lookups
+
+void World::appendInOrder(SceneObject& object, std::vector<Component*>& out) const {
+  for (auto& c : object.components_) {
+    if (!c->destroyed_) out.push_back(c.get());
+  }
+  for (SceneObject* child : object.children_) appendInOrder(*child, out);
+}
+
+const std::vector<Component*>& World::componentsInOrder() const {
+  if (orderDirty_) {
+    order_.clear();
+    for (Scene* scene : scenes_->loadedScenes()) {
+      for (SceneObject* root : scene->roots_) appendInOrder(*root, order_);
+    }
+    orderDirty_ = false;
+  }
+  return order_;
+}
+
+std::vector<SceneObject*> World::objectsInOrder() const {
+  std::vector<SceneObject*> out;
+  for (Scene* scene : scenes_->loadedScenes()) {
+    for (SceneObject* root : scene->roots_) {
+      std::vector<SceneObject*> stack{root};
+      while (!stack.empty()) {
+        SceneObject* o = stack.back();
+        stack.pop_back();
+        out.push_back(o);
+        stack.insert(stack.end(), o->children_.rbegin(), o->children_.rend());
+      }
+    }
+  }
+  return out;
+}
+
+SceneObject* World::findActiveObject(std::string_view name) const {
+  for (SceneObject* o : objectsInOrder()) {
+    if (o->activeInHierarchy_ && o->name_ == name) return o;
+  }
+  return nullptr;
+}
+
+SceneObject* World::findActiveWithTag(std::string_view tag) const {
+  for (SceneObject* o : objectsInOrder()) {
+    if (o->activeInHierarchy_ && o->tag_ == tag) return o;
+  }
+  return nullptr;
+}
+
+std::vector<SceneObject*> World::findAllActiveWithTag(std::string_view tag) const {
+  std::vector<SceneObject*> out;
+  for (SceneObject* o : objectsInOrder()) {
+    if (o->activeInHierarchy_ && o->tag_ == tag) out.push_back(o);
+  }
+  return out;
+}
+
+// --- contacts and pointer
+
+void World::raiseContact(SceneObject& a, SceneObject& b, bool trigger) {
+  const Ref<SceneObject> refA(a), refB(b);
+  auto deliver = [trigger](SceneObject& self, const Ref<SceneObject>& other) {
+    for (size_t i = 0; i < self.components_.size(); ++i) {
+      Component& c = *self.components_[i];
+      if (!c.isActiveAndEnabled() || !other) continue;
+      trigger ? c.onTriggerEnter(*other) : c.onCollisionEnter(*other);
+    }
+  };
+  if (refA && refB) deliver(a, refB);
+  if (refA && refB) deliver(b, refA);
+}
+
+void World::raiseTriggerEnter(SceneObject& a, SceneObject& b) {
+  raiseContact(a, b, true);
+}
+void World::raiseCollisionEnter(SceneObject& a, SceneObject& b) {
+  raiseContact(a, b, false);
+}
+
+void World::raisePointer(SceneObject& object, PointerEvent event) {
+  for (size_t i = 0; i < object.components_.size(); ++i) {
+    Component& c = *object.components_[i];
+    if (!c.isActiveAndEnabled()) continue;
+    switch (event) {
+      case PointerEvent::Down:
+        c.onPointerDown();
+        break;
+      case PointerEvent::Up:
+        c.onPointerUp();
+        break;
+      case PointerEvent::Click:
+        c.onPointerClick();
+        break;
+    }
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,222 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <typeindex>
+#include <unordered_map>
+#include <vector>
+
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/app/application.h"
+#include "engine/app/log.h"
+#include "engine/core/component.h"
+#include "engine/core/handle.h"
+#include "engine/core/object.h"
+#include "engine/core/random.h"
+#include "engine/core/service.h"
+#include "engine/reflect/reflect.h"
+#include "engine/time/clock.h"
+#include "engine/time/scheduler.h"
+
+namespace engine {
+
+class TypeRegistry;
+class PersistentStore;
+class SceneManager;
+class AssetStore;
+class Scene;
+
+struct WorldConfig {
+  std::string contentDir = MECHSHIFT_CONTENT_DIR;
+  // The saved progress file; empty gives the world a fresh file of its own, removed with it.
+  std::string storePath;
+  std::string build = "main";
+  uint64_t seed = 0;
+  // The types scene files and scripts may name; null: the engine's own types.
+  std::shared_ptr<const TypeRegistry> types;
+};
+
+// Everything of one run: scenes, objects, clock, scheduler, store, services, random
+// source and the game's static fields. Two worlds never share anything.
+//
+// The frame order is written down in engine/core/lifecycle.md.
+class World {
+ public:
+  explicit World(WorldConfig config = {});
+  ~World();
+  World(const World&) = delete;
+  World& operator=(const World&) = delete;
+
+  // --- services of the engine
+  [[nodiscard]] const WorldConfig& config() const { return config_; }
+  [[nodiscard]] const TypeRegistry& types() const { return *types_; }
+  [[nodiscard]] const HandleTable& handles() const { return handles_; }
+  [[nodiscard]] FrameClock& clock() { return clock_; }
+  [[nodiscard]] const FrameClock& clock() const { return clock_; }
+  [[nodiscard]] Scheduler& scheduler() { return *scheduler_; }
+  [[nodiscard]] Log& log() { return log_; }
+  [[nodiscard]] Random& random() { return random_; }
+  [[nodiscard]] Application& app() { return app_; }
+  [[nodiscard]] Input& input() { return input_; }
+  [[nodiscard]] PersistentStore& store();
+  [[nodiscard]] SceneManager& scenes() { return *scenes_; }
+  [[nodiscard]] AssetStore& assets() { return *assets_; }
+
+  // World services (physics, animation, tweens, ...), one per type.
+  template <class S, class... Args>
+  S& addService(Args&&... args) {
+    auto service = std::make_unique<S>(std::forward<Args>(args)...);
+    S& ref = *service;
+    serviceIndex_[typeid(S)] = service.get();
+    services_.push_back(std::move(service));
+    return ref;
+  }
+  template <class S>
+  [[nodiscard]] S* findService() const {
+    auto it = serviceIndex_.find(typeid(S));
+    return it == serviceIndex_.end() ? nullptr : static_cast<S*>(it->second);
+  }
+  template <class S>
+  [[nodiscard]] S& service() const {
+    return *findService<S>();
+  }
+
+  // The game's static fields: one instance of S per world, made on first use.
+  template <class S>
+  [[nodiscard]] S& statics() {
+    auto& slot = statics_[typeid(S)];
+    if (!slot) slot = std::shared_ptr<void>(std::make_shared<S>());
+    return *static_cast<S*>(slot.get());
+  }
+
+  // --- objects
+  // A new object at the root of the active scene (or under parent); active at once.
+  SceneObject& createObject(std::string name, SceneObject* parent = nullptr);
+  // A copy of a template (or of any object) at a position and rotation, at the root of
+  // the active scene. References inside the template point to the copy's own parts.
+  SceneObject& instantiate(const SceneObject& original, glm::vec3 position, glm::quat rotation);
+  // A copy under parent: keepWorldPlacement false keeps the template's local layout.
+  SceneObject& instantiate(const SceneObject& original, SceneObject* parent,
+                           bool keepWorldPlacement = false);
+  void destroy(SceneObject& object);
+  void destroy(SceneObject& object, double delaySeconds);
+  void destroy(Component& component);
+  void keepAcrossSceneChanges(SceneObject& object);
+
+  // Among objects active in the hierarchy, in load order.
+  [[nodiscard]] SceneObject* findActiveObject(std::string_view name) const;
+  [[nodiscard]] SceneObject* findActiveWithTag(std::string_view tag) const;
+  [[nodiscard]] std::vector<SceneObject*> findAllActiveWithTag(std::string_view tag) const;
+  // The first live component of kind T in all loaded scenes, in load order then hierarchy
+  // order; activeOnly counts only objects active in the hierarchy.
+  template <class T>
+  [[nodiscard]] T* findFirst(bool activeOnly = false) const {
+    for (Component* c : componentsInOrder()) {
+      if (c->isDestroyed() || (activeOnly && !c->sceneObject().activeInHierarchy())) continue;
+      if (auto* t = dynamic_cast<T*>(c)) return t;
+    }
+    return nullptr;
+  }
+  template <class T>
+  [[nodiscard]] std::vector<T*> findAll(bool activeOnly = false) const {
+    std::vector<T*> out;
+    for (Component* c : componentsInOrder()) {
+      if (c->isDestroyed() || (activeOnly && !c->sceneObject().activeInHierarchy())) continue;
+      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    }
+    return out;
+  }
+  // Every live component of every loaded scene, in load order then hierarchy order.
+  [[nodiscard]] const std::vector<Component*>& componentsInOrder() const;
+  // Every live object of every loaded scene, in the same order.
+  [[nodiscard]] std::vector<SceneObject*> objectsInOrder() const;
+
+  // --- contacts and pointer, raised on the components of both objects
+  void raiseTriggerEnter(SceneObject& a, SceneObject& b);
+  void raiseCollisionEnter(SceneObject& a, SceneObject& b);
+  enum class PointerEvent { Down, Up, Click };
+  void raisePointer(SceneObject& object, PointerEvent event);
+
+  // --- the frame
+  void step();
+  [[nodiscard]] bool inFrame() const { return inFrame_; }
+
+  // --- used by the engine's own parts (scene loading, templates)
+  SceneObject& newObject(std::string name, Scene* scene, SceneObject* parent);
+  void attachComponent(SceneObject& object, std::unique_ptr<Component> component,
+                       const TypeInfo& type);
+  // Runs wake and enable for an object tree whose activity may have changed.
+  void refreshActivity(SceneObject& object);
+  // Destroys without hooks: objects of a scene file that failed, never woken.
+  void discard(SceneObject& object);
+  void structureChanged() { orderDirty_ = true; }
+  void destroyScene(Scene& scene);
+  void notifySceneLoaded(Scene& scene) {
+    for (auto& service : services_) service->sceneLoaded(scene);
+  }
+  [[nodiscard]] Scene& survivorScene() { return *survivors_; }
+  [[nodiscard]] Scene& templateScene() { return *templates_; }
+  void collectGarbage();
+
+ private:
+  void runStarts();
+  void runPhysicsStep(float dt);
+  void runUpdates();
+  void runDelayedDestroys();
+  void queueStart(Component& component);
+  void activate(Component& component);
+  void deactivate(Component& component);
+  void destroyTree(SceneObject& object);
+  void appendInOrder(SceneObject& object, std::vector<Component*>& out) const;
+  SceneObject& cloneTree(const SceneObject& original, Scene* scene, SceneObject* parent);
+  void raiseContact(SceneObject& a, SceneObject& b, bool trigger);
+  void registerEntity(Entity& entity);
+  friend class Component;
+  friend class SceneObject;
+
+  WorldConfig config_;
+  bool ownsStoreFile_ = false;
+  std::shared_ptr<const TypeRegistry> types_;
+  HandleTable handles_;
+  FrameClock clock_;
+  Log log_{clock_};
+  Random random_;
+  Application app_;
+  Input input_;
+  std::unique_ptr<Scheduler> scheduler_;
+  std::unique_ptr<PersistentStore> store_;
+  std::unique_ptr<AssetStore> assets_;
+  std::unique_ptr<Scene> survivors_;
+  std::unique_ptr<Scene> templates_;
+  std::unique_ptr<SceneManager> scenes_;
+  std::vector<std::unique_ptr<WorldService>> services_;
+  std::unordered_map<std::type_index, WorldService*> serviceIndex_;
+  std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
+
+  std::vector<std::unique_ptr<SceneObject>> objects_;
+  std::vector<Component*> pendingStarts_;
+  mutable std::vector<Component*> order_;
+  mutable bool orderDirty_ = true;
+  struct DelayedDestroy {
+    double due;
+    uint64_t order;
+    Ref<SceneObject> object;
+  };
+  std::vector<DelayedDestroy> delayedDestroys_;
+  uint64_t destroyOrder_ = 0;
+  bool inFrame_ = false;
+  bool garbage_ = false;
+};
+
+template <class T>
+T& SceneObject::add() {
+  auto component = std::make_unique<T>();
+  T& ref = *component;
+  addComponent(std::move(component), typeOf<T>());
+  return ref;
+}
+
+}  // namespace engine

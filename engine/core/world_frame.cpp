@@ -1,0 +1,68 @@
+// One frame, in the order written down in engine/core/lifecycle.md.
+#include <algorithm>
+
+#include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
+
+namespace engine {
+
+void World::step() {
+  inFrame_ = true;
+  const int physicsSteps = clock_.advance();
+  runStarts();
+  for (int i = 0; i < physicsSteps; ++i) runPhysicsStep(clock_.fixedDeltaTime());
+  for (auto& service : services_) service->tween(clock_.deltaTime());
+  for (auto& service : services_) service->animate(clock_.deltaTime());
+  runUpdates();
+  scheduler_->runDue();
+  runDelayedDestroys();
+  scenes_->update();
+  collectGarbage();
+  inFrame_ = false;
+}
+
+void World::runStarts() {
+  std::vector<Component*> starting;
+  starting.swap(pendingStarts_);
+  for (Component* c : starting) {
+    c->startQueued_ = false;
+    if (c->started_ || !c->isActiveAndEnabled()) continue;
+    c->started_ = true;
+    c->start();
+  }
+}
+
+void World::runPhysicsStep(float dt) {
+  const std::vector<Component*> order = componentsInOrder();
+  for (Component* c : order) {
+    if (c->started_ && c->isActiveAndEnabled()) c->physicsStep();
+  }
+  for (auto& service : services_) service->physicsStep(dt);
+}
+
+void World::runUpdates() {
+  // Components added during the walk wait for their start; the list itself is a copy.
+  const std::vector<Component*> order = componentsInOrder();
+  for (Component* c : order) {
+    if (c->started_ && c->isActiveAndEnabled()) c->update();
+  }
+}
+
+void World::runDelayedDestroys() {
+  if (delayedDestroys_.empty()) return;
+  const double now = clock_.time();
+  std::vector<DelayedDestroy> due;
+  std::erase_if(delayedDestroys_, [&](const DelayedDestroy& d) {
+    if (d.due > now + kTimeTolerance) return false;
+    due.push_back(d);
+    return true;
+  });
+  std::sort(due.begin(), due.end(), [](const DelayedDestroy& a, const DelayedDestroy& b) {
+    return a.due != b.due ? a.due < b.due : a.order < b.order;
+  });
+  for (const DelayedDestroy& d : due) {
+    if (SceneObject* o = d.object.get()) destroy(*o);
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,151 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <span>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/reflect/value.h"
+
+namespace engine {
+
+class World;
+class Component;
+class SceneObject;
+
+// Raised for a field, operation or value that does not fit; callers add the file and place.
+class ReflectError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+enum class Kind {
+  Bool,
+  Int,
+  Float,
+  String,
+  Vec2,
+  Vec3,
+  Color,
+  Quat,
+  Enum,
+  ObjectRef,
+  ComponentRef,
+  Asset,
+  List,
+  Array,
+  Record,
+  Component,
+  Event,
+};
+
+struct TypeInfo;
+
+// Owners are passed as Component* for components and as the record itself for records.
+struct FieldInfo {
+  std::string name;
+  const TypeInfo* type = nullptr;
+  std::function<void*(void* owner)> address;
+};
+
+// A computed member read and written through the owner's own functions.
+struct PropertyInfo {
+  std::string name;
+  const TypeInfo* type = nullptr;
+  std::function<Value(void* owner)> get;
+  std::function<void(void* owner, const Value&)> set;  // empty: read-only
+};
+
+// A bound operation: what scene event lists, delayed calls and scripts may call by name.
+struct OpInfo {
+  std::string name;
+  std::vector<const TypeInfo*> params;
+  bool isStatic = false;
+  // self is null for static operations.
+  std::function<Value(World& world, void* owner, std::span<const Value> args)> call;
+};
+
+// A per-world static field of a type (a singleton's instance, a process-wide flag).
+struct StaticFieldInfo {
+  std::string name;
+  const TypeInfo* type = nullptr;
+  std::function<void*(World&)> address;
+};
+
+// Everything the engine knows of one type, built once from the type's registration list.
+struct TypeInfo {
+  std::string name;
+  Kind kind = Kind::Int;
+
+  // Enum
+  std::vector<std::pair<std::string, int>> enumerators;
+  int (*readEnum)(const void*) = nullptr;
+  void (*writeEnum)(void*, int) = nullptr;
+
+  // List and Array
+  const TypeInfo* element = nullptr;
+  size_t (*count)(const void*) = nullptr;
+  void* (*at)(void*, size_t) = nullptr;
+  void (*resize)(void*, size_t) = nullptr;  // lists only
+
+  // ObjectRef, ComponentRef, Asset. Resolved lazily: types may refer to each other.
+  const TypeInfo& (*target)() = nullptr;     // component type, or asset record type
+  void* (*readRef)(const void*) = nullptr;   // SceneObject*, Component* or asset record*
+  bool (*writeRef)(void*, void*) = nullptr;  // false when the target is of another kind
+  std::string (*assetName)(const void*) = nullptr;
+
+  // Record and Component
+  const TypeInfo* base = nullptr;
+  std::vector<FieldInfo> fields;
+  std::vector<PropertyInfo> properties;
+  std::vector<OpInfo> ops;
+  std::vector<StaticFieldInfo> statics;
+  std::unique_ptr<Component> (*createComponent)() = nullptr;
+  std::shared_ptr<void> (*createRecord)() = nullptr;
+  void* (*fromComponent)(Component*) = nullptr;               // the component as this type, or null
+  void (*setAssetName)(void*, const std::string&) = nullptr;  // records that are assets
+
+  // Event: the listeners set in the scene.
+  std::vector<struct PersistentCall>* (*sceneListeners)(void*) = nullptr;
+
+  // Plain value copy (refs inside are copied as they are).
+  void (*copy)(void* dst, const void* src) = nullptr;
+
+  [[nodiscard]] const TypeInfo* targetType() const { return target ? &target() : nullptr; }
+  [[nodiscard]] bool isA(const TypeInfo& other) const;
+  [[nodiscard]] const FieldInfo* findField(std::string_view name) const;
+  [[nodiscard]] const PropertyInfo* findProperty(std::string_view name) const;
+  [[nodiscard]] const OpInfo* findOp(std::string_view name) const;
+  [[nodiscard]] const StaticFieldInfo* findStatic(std::string_view name) const;
+  // Every field, the base type's first.
+  [[nodiscard]] std::vector<const FieldInfo*> allFields() const;
+  [[nodiscard]] std::string enumName(int value) const;
+  [[nodiscard]] std::optional<int> enumValue(std::string_view name) const;
+};
+
+// A listener of an event set in the scene: an operation on a component, with an optional
+// fixed argument.
+struct PersistentCall {
+  Ref<Component> target;
+  std::string operation;
+  Value argument;  // None: no fixed argument
+};
+
+// --- Reading and writing values of any reflected type.
+
+// The value held at addr, as a loosely typed Value.
+[[nodiscard]] Value readValue(const TypeInfo& type, const void* addr);
+// Writes v into addr, converting where it is safe (int to float, enum by name or number).
+// Throws ReflectError naming what was expected.
+void assignValue(World& world, const TypeInfo& type, void* addr, const Value& v);
+// Calls a bound operation with loosely typed arguments, converting each to its parameter.
+Value callOperation(World& world, const OpInfo& op, void* owner, std::span<const Value> args);
+// Calls an operation on a component by name; throws ReflectError when there is none.
+Value callOperation(Component& component, std::string_view name, std::span<const Value> args);
+
+}  // namespace engine

@@ -1,0 +1,8 @@
+#include "engine/core/world.h"
+#include "engine/reflect/registry.h"
+
+namespace engine {
+
+void addEngineServices(World& /*world*/) {}
+
+}  // namespace engine

@@ -1,0 +1,110 @@
+#include "engine/scene/assets.h"
+
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/content_error.h"
+#include "engine/scene/content_file.h"
+#include "engine/scene/object_builder.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+using nlohmann::json;
+namespace fs = std::filesystem;
+
+AssetStore::AssetStore(World& world) : world_(world) {}
+AssetStore::~AssetStore() = default;
+
+void AssetStore::indexRecords() {
+  indexed_ = true;
+  const fs::path dir = fs::path(world_.config().contentDir) / "assets";
+  if (!fs::is_directory(dir)) return;
+  std::vector<fs::path> files;
+  for (const auto& entry : fs::directory_iterator(dir)) {
+    if (entry.path().extension() == ".json") files.push_back(entry.path());
+  }
+  std::sort(files.begin(), files.end());
+  for (const fs::path& path : files) {
+    auto doc = std::make_shared<json>(readContentFile(path.string()));
+    if (!doc->is_object()) throw ContentError(path.string(), "/", "expected {\"Type\": {...}}");
+    for (const auto& [kind, assets] : doc->items()) {
+      if (!assets.is_object()) {
+        throw ContentError(path.string(), "/" + kind, "expected {\"name\": {...fields}}");
+      }
+      for (const auto& [name, fields] : assets.items()) {
+        sources_[kind][name] = Source{path.string(), "/" + kind + "/" + name, doc};
+      }
+    }
+  }
+}
+
+void* AssetStore::find(const TypeInfo& type, std::string_view name) {
+  const std::string key = type.name + "/" + std::string(name);
+  if (auto it = records_.find(key); it != records_.end()) return it->second.get();
+  if (!indexed_) indexRecords();
+  const Source* source = nullptr;
+  if (auto kind = sources_.find(type.name); kind != sources_.end()) {
+    if (auto it = kind->second.find(name); it != kind->second.end()) source = &it->second;
+  }
+  if (source == nullptr) {
+    throw ContentError("content/assets", "",
+                       "no " + type.name + " named \"" + std::string(name) + "\"");
+  }
+  if (!type.createRecord || !type.setAssetName) {
+    throw ContentError(source->file, source->place, type.name + " is no asset");
+  }
+  std::shared_ptr<void> record = type.createRecord();
+  type.setAssetName(record.get(), std::string(name));
+  const json& fields = (*source->data)[type.name][std::string(name)];
+  ObjectBuilder builder(world_, world_.templateScene(), source->file);
+  builder.apply(type, record.get(), fields, source->place);
+  builder.resolveReferences();
+  records_[key] = record;
+  return record.get();
+}
+
+SceneObject& AssetStore::loadTemplateFile(const std::string& key, const std::string& file) {
+  if (auto it = templates_.find(key); it != templates_.end() && !it->second->isDestroyed()) {
+    return *it->second;
+  }
+  const json doc = readContentFile(file);
+  ObjectBuilder builder(world_, world_.templateScene(), file);
+  try {
+    builder.build(doc, "", nullptr);
+    builder.resolveReferences();
+  } catch (...) {
+    builder.discardAll();
+    throw;
+  }
+  SceneObject* root = builder.roots().front();
+  templates_[key] = root;
+  return *root;
+}
+
+SceneObject& AssetStore::findTemplate(std::string_view name) {
+  const std::string n(name);
+  if (!isSafeContentName(n)) throw ContentError("template name \"" + n + "\" is not allowed");
+  return loadTemplateFile(n, world_.config().contentDir + "/templates/" + n + ".json");
+}
+
+SceneObject* AssetStore::loadResource(std::string_view path) {
+  const std::string p(path);
+  if (!isSafeContentName(p)) {
+    world_.log().error("resource path \"" + p + "\" is not allowed");
+    return nullptr;
+  }
+  const std::string file = world_.config().contentDir + "/resources/" + p + ".json";
+  if (!fs::exists(file)) return nullptr;
+  try {
+    return &loadTemplateFile("resource:" + p, file);
+  } catch (const ContentError& e) {
+    world_.log().error(e.what());
+    return nullptr;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,57 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include <nlohmann/json_fwd.hpp>
+
+#include "engine/reflect/reflect.h"
+
+namespace engine {
+
+class World;
+class SceneObject;
+
+// The world's assets: records (audio clips, materials, pictures, data tables) read from
+// content/assets/*.json, object templates from content/templates/NAME.json and resources
+// from content/resources/PATH.json. Each is loaded once, on first use, and lives as long as
+// the world (so a material changed in play stays changed for everyone using it).
+class AssetStore {
+ public:
+  explicit AssetStore(World& world);
+  ~AssetStore();
+
+  // The record of that type and name; throws ContentError when there is none.
+  void* find(const TypeInfo& type, std::string_view name);
+  template <class A>
+  A* find(std::string_view name);
+  // An object template by name; throws ContentError.
+  SceneObject& findTemplate(std::string_view name);
+  // A resource by path, such as "Template/PopUptextparent"; null when there is none.
+  SceneObject* loadResource(std::string_view path);
+
+ private:
+  void indexRecords();
+  SceneObject& loadTemplateFile(const std::string& key, const std::string& file);
+
+  World& world_;
+  bool indexed_ = false;
+  // kind -> name -> (file, json)
+  struct Source {
+    std::string file;
+    std::string place;
+    std::shared_ptr<nlohmann::json> data;
+  };
+  std::map<std::string, std::map<std::string, Source, std::less<>>, std::less<>> sources_;
+  std::map<std::string, std::shared_ptr<void>, std::less<>> records_;  // "kind/name"
+  std::map<std::string, SceneObject*, std::less<>> templates_;         // "name" or "res:path"
+};
+
+template <class A>
+A* AssetStore::find(std::string_view name) {
+  return static_cast<A*>(find(typeOf<A>(), name));
+}
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Reads and parses a JSON file of the content folder; throws ContentError naming the file
+// and, for a syntax error, the line and column.
+nlohmann::json readContentFile(const std::string& path);
+
+// A name from content (a template, a resource path) made safe to use as a file path
+// under the content folder: no absolute paths, no "..", no empty segments.
+[[nodiscard]] bool isSafeContentName(const std::string& name);
+
+}  // namespace engine

@@ -1,0 +1,352 @@
+#include "engine/scene/object_builder.h"
+
+#include <fmt/format.h>
+
+#include "engine/core/math.h"
+#include "engine/core/world.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/content_error.h"
+#include "engine/scene/scene.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+
+std::string at(const std::string& place, const std::string& key) {
+  return place + "/" + key;
+}
+std::string at(const std::string& place, size_t index) {
+  return place + "/" + std::to_string(index);
+}
+
+const char* jsonKind(const json& v) {
+  return v.type_name();
+}
+
+}  // namespace
+
+ObjectBuilder::ObjectBuilder(World& world, Scene& scene, std::string file)
+    : world_(world), scene_(scene), file_(std::move(file)) {}
+
+void ObjectBuilder::fail(const std::string& place, const std::string& what) const {
+  throw ContentError(file_, place.empty() ? "/" : place, what);
+}
+
+SceneObject& ObjectBuilder::build(const json& spec, const std::string& place, SceneObject* parent) {
+  if (!spec.is_object()) fail(place, "expected an object description");
+  const auto name = spec.find("name");
+  if (name == spec.end() || !name->is_string()) fail(place, "an object needs a \"name\" string");
+  SceneObject& object = world_.newObject(name->get<std::string>(), &scene_, parent);
+  if (parent == nullptr) roots_.push_back(&object);
+  for (const auto& [key, value] : spec.items()) {
+    const std::string where = at(place, key);
+    if (key == "name") continue;
+    if (key == "tag") {
+      if (!value.is_string()) fail(where, "expected a string");
+      object.setTag(value.get<std::string>());
+    } else if (key == "layer") {
+      if (!value.is_number_integer()) fail(where, "expected a whole number");
+      object.setLayer(value.get<int>());
+    } else if (key == "active") {
+      if (!value.is_boolean()) fail(where, "expected true or false");
+      object.activeSelf_ = value.get<bool>();
+    } else if (key == "transform") {
+      applyTransform(object, value, where);
+    } else if (key == "components") {
+      if (!value.is_array()) fail(where, "expected a list of components");
+      for (size_t i = 0; i < value.size(); ++i) buildComponent(object, value[i], at(where, i));
+    } else if (key == "children") {
+      if (!value.is_array()) fail(where, "expected a list of objects");
+      for (size_t i = 0; i < value.size(); ++i) build(value[i], at(where, i), &object);
+    } else {
+      fail(where, "unknown object field \"" + key + "\"");
+    }
+  }
+  return object;
+}
+
+void ObjectBuilder::applyTransform(SceneObject& object, const json& spec,
+                                   const std::string& place) {
+  if (!spec.is_object()) fail(place, "expected {\"position\", \"rotation\", \"scale\"}");
+  for (const auto& [key, value] : spec.items()) {
+    const std::string where = at(place, key);
+    glm::vec3 v;
+    apply(typeOf<glm::vec3>(), &v, value, where);
+    if (key == "position") {
+      object.setLocalPosition(v);
+    } else if (key == "rotation") {
+      object.setLocalRotation(quatFromEuler(v));
+    } else if (key == "scale") {
+      object.setLocalScale(v);
+    } else {
+      fail(where, "unknown transform field \"" + key + "\"");
+    }
+  }
+}
+
+void ObjectBuilder::buildComponent(SceneObject& object, const json& spec,
+                                   const std::string& place) {
+  if (!spec.is_object()) fail(place, "expected a component description");
+  const auto typeName = spec.find("type");
+  if (typeName == spec.end() || !typeName->is_string()) {
+    fail(place, "a component needs a \"type\" string");
+  }
+  const TypeInfo* type = world_.types().find(typeName->get<std::string>());
+  if (type == nullptr || type->kind != Kind::Component) {
+    fail(at(place, "type"), "no component type named \"" + typeName->get<std::string>() + "\"");
+  }
+  if (!type->createComponent) fail(at(place, "type"), type->name + " cannot be placed");
+  auto component = type->createComponent();
+  Component& c = *component;
+  object.addComponent(std::move(component), *type);
+  json fields = spec;
+  fields.erase("type");
+  if (auto enabled = fields.find("enabled"); enabled != fields.end()) {
+    if (!enabled->is_boolean()) fail(at(place, "enabled"), "expected true or false");
+    c.enabled_ = enabled->get<bool>();
+    fields.erase(enabled);
+  }
+  applyRecord(*type, &c, fields, place);
+}
+
+void ObjectBuilder::applyRecord(const TypeInfo& type, void* owner, const json& value,
+                                const std::string& place) {
+  if (!value.is_object()) fail(place, "expected an object with the fields of " + type.name);
+  for (const auto& [key, fieldValue] : value.items()) {
+    const std::string where = at(place, key);
+    if (const FieldInfo* field = type.findField(key)) {
+      apply(*field->type, field->address(owner), fieldValue, where);
+    } else if (const PropertyInfo* prop = type.findProperty(key); prop && prop->set) {
+      Value v;
+      if (fieldValue.is_boolean())
+        v = Value::of(fieldValue.get<bool>());
+      else if (fieldValue.is_number_integer())
+        v = Value::of(fieldValue.get<int64_t>());
+      else if (fieldValue.is_number())
+        v = Value::of(fieldValue.get<double>());
+      else if (fieldValue.is_string())
+        v = Value::of(fieldValue.get<std::string>());
+      else
+        fail(where, "expected a single value");
+      try {
+        prop->set(owner, v);
+      } catch (const ReflectError& e) {
+        fail(where, e.what());
+      }
+    } else {
+      fail(where, fmt::format("{} has no field \"{}\"", type.name, key));
+    }
+  }
+}
+
+void ObjectBuilder::apply(const TypeInfo& type, void* addr, const json& value,
+                          const std::string& place) {
+  auto expect = [&](bool ok, const char* what) {
+    if (!ok) fail(place, fmt::format("expected {}, got {}", what, jsonKind(value)));
+  };
+  switch (type.kind) {
+    case Kind::Bool:
+      expect(value.is_boolean(), "true or false");
+      *static_cast<bool*>(addr) = value.get<bool>();
+      return;
+    case Kind::Int:
+      expect(value.is_number_integer(), "a whole number");
+      *static_cast<int*>(addr) = value.get<int>();
+      return;
+    case Kind::Float:
+      expect(value.is_number(), "a number");
+      *static_cast<float*>(addr) = value.get<float>();
+      return;
+    case Kind::String:
+      expect(value.is_string(), "a string");
+      *static_cast<std::string*>(addr) = value.get<std::string>();
+      return;
+    case Kind::Vec2:
+    case Kind::Vec3:
+    case Kind::Quat:
+    case Kind::Color: {
+      const size_t need = type.kind == Kind::Vec2 ? 2 : 3;
+      expect(value.is_array() && value.size() >= need && value.size() <= 4, "a list of numbers");
+      Value v = Value::of(glm::vec4(0, 0, 0, 1));
+      for (size_t i = 0; i < value.size(); ++i) {
+        if (!value[i].is_number()) fail(at(place, i), "expected a number");
+        v.vector[static_cast<int>(i)] = value[i].get<float>();
+      }
+      assignValue(world_, type, addr, v);
+      return;
+    }
+    case Kind::Enum:
+      if (value.is_number_integer()) return type.writeEnum(addr, value.get<int>());
+      expect(value.is_string(), "an enum name");
+      if (auto v = type.enumValue(value.get<std::string>())) return type.writeEnum(addr, *v);
+      fail(place, "no enum value named \"" + value.get<std::string>() + "\"");
+    case Kind::ObjectRef:
+    case Kind::ComponentRef:
+      if (value.is_null()) return;
+      expect(value.is_string(), "a path such as \"/Canvas/Panel\"");
+      refs_.push_back({&type, addr, value.get<std::string>(), place});
+      return;
+    case Kind::Asset:
+      if (value.is_null()) return;
+      expect(value.is_string(), "an asset name");
+      try {
+        type.writeRef(addr, world_.assets().find(*type.targetType(), value.get<std::string>()));
+      } catch (const ContentError& e) {
+        fail(place, e.what());
+      }
+      return;
+    case Kind::List:
+    case Kind::Array: {
+      expect(value.is_array(), "a list");
+      if (type.kind == Kind::List) {
+        type.resize(addr, value.size());
+      } else if (value.size() > type.count(addr)) {
+        fail(place, fmt::format("at most {} entries", type.count(addr)));
+      }
+      for (size_t i = 0; i < value.size(); ++i) {
+        apply(*type.element, type.at(addr, i), value[i], at(place, i));
+      }
+      return;
+    }
+    case Kind::Record:
+      return applyRecord(type, addr, value, place);
+    case Kind::Event:
+      expect(value.is_array(), "a list of {\"target\", \"op\", \"arg\"}");
+      events_.push_back({type.sceneListeners(addr), value, place});
+      return;
+    case Kind::Component:
+      fail(place, "a component cannot be a field");
+  }
+}
+
+SceneObject* ObjectBuilder::findPath(const std::string& path, const std::string& place) {
+  std::vector<std::string> names;
+  size_t start = 1;
+  const bool isTemplate = !path.empty() && path[0] == '@';
+  if (path.empty() || (path[0] != '/' && !isTemplate)) {
+    fail(place, "a reference is a path from the scene's root, such as \"/Canvas/Panel\"");
+  }
+  for (size_t i = start; i <= path.size(); ++i) {
+    if (i == path.size() || path[i] == '/') {
+      names.push_back(path.substr(start, i - start));
+      start = i + 1;
+    }
+  }
+  SceneObject* current = nullptr;
+  if (isTemplate) {
+    try {
+      current = &world_.assets().findTemplate(names.front());
+    } catch (const ContentError& e) {
+      fail(place, e.what());
+    }
+  } else {
+    for (SceneObject* root : roots_) {
+      if (root->name() == names.front()) {
+        current = root;
+        break;
+      }
+    }
+  }
+  for (size_t i = 1; current != nullptr && i < names.size(); ++i) {
+    SceneObject* next = nullptr;
+    for (SceneObject* child : current->children()) {
+      if (child->name() == names[i]) {
+        next = child;
+        break;
+      }
+    }
+    current = next;
+  }
+  if (current == nullptr) fail(place, "nothing at \"" + path + "\"");
+  return current;
+}
+
+void ObjectBuilder::resolve(const PendingRef& ref) {
+  std::string path = ref.text;
+  std::string typeName;
+  if (auto colon = path.rfind(':'); colon != std::string::npos) {
+    typeName = path.substr(colon + 1);
+    path.resize(colon);
+  }
+  SceneObject* object = findPath(path, ref.place);
+  if (ref.type->kind == Kind::ObjectRef) {
+    if (!typeName.empty()) fail(ref.place, "this field takes an object, not a component");
+    ref.type->writeRef(ref.addr, object);
+    return;
+  }
+  const TypeInfo* wanted = ref.type->targetType();
+  if (!typeName.empty()) {
+    wanted = world_.types().find(typeName);
+    if (wanted == nullptr) fail(ref.place, "no component type named \"" + typeName + "\"");
+  }
+  for (const auto& c : object->components()) {
+    if (wanted->fromComponent(c.get()) && ref.type->writeRef(ref.addr, c.get())) return;
+  }
+  fail(ref.place, fmt::format("\"{}\" has no {}", ref.text, wanted->name));
+}
+
+void ObjectBuilder::resolveEvent(const PendingEvent& event) {
+  for (size_t i = 0; i < event.spec.size(); ++i) {
+    const json& entry = event.spec[i];
+    const std::string place = at(event.place, i);
+    if (!entry.is_object() || !entry.contains("target") || !entry.contains("op") ||
+        !entry["op"].is_string() || !entry["target"].is_string()) {
+      fail(place, "expected {\"target\": \"/Path[:Type]\", \"op\": \"Name\", \"arg\": value}");
+    }
+    PersistentCall call;
+    call.operation = entry["op"].get<std::string>();
+    Ref<Component> target;
+    PendingRef ref{&typeOf<Ref<Component>>(), &target, entry["target"].get<std::string>(),
+                   at(place, "target")};
+    const bool typed = ref.text.find(':') != std::string::npos;
+    if (typed) {
+      resolve(ref);
+    } else {
+      // An object path: the first of its components that has the operation.
+      SceneObject* object = findPath(ref.text, ref.place);
+      for (const auto& c : object->components()) {
+        if (c->typeInfo() && c->typeInfo()->findOp(call.operation)) {
+          target = c.get();
+          break;
+        }
+      }
+    }
+    if (!target || !target->typeInfo()->findOp(call.operation)) {
+      fail(at(place, "op"), "no operation \"" + call.operation + "\" on " + ref.text);
+    }
+    call.target = target;
+    if (auto arg = entry.find("arg"); arg != entry.end()) {
+      if (arg->is_boolean())
+        call.argument = Value::of(arg->get<bool>());
+      else if (arg->is_number_integer())
+        call.argument = Value::of(arg->get<int64_t>());
+      else if (arg->is_number())
+        call.argument = Value::of(arg->get<double>());
+      else if (arg->is_string())
+        call.argument = Value::of(arg->get<std::string>());
+      else if (arg->is_object() && arg->contains("object") && (*arg)["object"].is_string()) {
+        call.argument = Value::of(findPath((*arg)["object"].get<std::string>(), at(place, "arg")));
+      } else {
+        fail(at(place, "arg"), "expected a number, true/false, a string or {\"object\": path}");
+      }
+    }
+    event.listeners->push_back(std::move(call));
+  }
+}
+
+void ObjectBuilder::resolveReferences() {
+  for (const PendingRef& ref : refs_) resolve(ref);
+  for (const PendingEvent& event : events_) resolveEvent(event);
+  refs_.clear();
+  events_.clear();
+}
+
+void ObjectBuilder::discardAll() {
+  for (SceneObject* root : roots_) world_.discard(*root);
+  roots_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,63 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/reflect/type.h"
+
+namespace engine {
+
+class World;
+class Scene;
+class SceneObject;
+
+// Builds scene objects from their description in a scene or template file. Objects are
+// built inactive; references are resolved once every object of the file exists, so that
+// a path may name an object described later. Errors are ContentError with the file and
+// the JSON path; the caller discards what was built.
+class ObjectBuilder {
+ public:
+  ObjectBuilder(World& world, Scene& scene, std::string file);
+
+  SceneObject& build(const nlohmann::json& spec, const std::string& place, SceneObject* parent);
+  void resolveReferences();
+  [[nodiscard]] const std::vector<SceneObject*>& roots() const { return roots_; }
+  void discardAll();
+
+  // Writes a JSON value into a field of the given type.
+  void apply(const TypeInfo& type, void* addr, const nlohmann::json& value,
+             const std::string& place);
+
+ private:
+  struct PendingRef {
+    const TypeInfo* type;
+    void* addr;
+    std::string text;
+    std::string place;
+  };
+  struct PendingEvent {
+    std::vector<PersistentCall>* listeners;
+    nlohmann::json spec;
+    std::string place;
+  };
+
+  void buildComponent(SceneObject& object, const nlohmann::json& spec, const std::string& place);
+  void applyTransform(SceneObject& object, const nlohmann::json& spec, const std::string& place);
+  void applyRecord(const TypeInfo& type, void* owner, const nlohmann::json& value,
+                   const std::string& place);
+  void resolve(const PendingRef& ref);
+  void resolveEvent(const PendingEvent& event);
+  [[nodiscard]] SceneObject* findPath(const std::string& path, const std::string& place);
+  [[noreturn]] void fail(const std::string& place, const std::string& what) const;
+
+  World& world_;
+  Scene& scene_;
+  std::string file_;
+  std::vector<SceneObject*> roots_;
+  std::vector<PendingRef> refs_;
+  std::vector<PendingEvent> events_;
+};
+
+}  // namespace engine

@@ -1,0 +1,214 @@
+#include "engine/scene/scene_manager.h"
+
+#include <algorithm>
+#include <filesystem>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/core/world.h"
+#include "engine/scene/content_error.h"
+#include "engine/scene/content_file.h"
+#include "engine/scene/object_builder.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+SceneManager::SceneManager(World& world) : world_(world) {}
+SceneManager::~SceneManager() = default;
+
+void SceneManager::useBuild(std::string_view build) {
+  const std::string file = world_.config().contentDir + "/builds.json";
+  entries_.clear();
+  aliases_.clear();
+  build_ = std::string(build);
+  if (!std::filesystem::exists(file)) return;  // content without builds: files only
+  const json doc = readContentFile(file);
+  const auto it = doc.find(build_);
+  if (it == doc.end()) throw ContentError(file, "", "no build named \"" + build_ + "\"");
+  const std::string place = "/" + build_;
+  for (const json& entry : it->value("scenes", json::array())) {
+    if (!entry.is_object() || !entry.contains("name") || !entry.contains("file")) {
+      throw ContentError(file, place + "/scenes", "each scene needs a \"name\" and a \"file\"");
+    }
+    entries_.push_back({entry["name"].get<std::string>(), entry["file"].get<std::string>()});
+  }
+  for (const auto& [alias, target] : it->value("aliases", json::object()).items()) {
+    aliases_[alias] = target.get<std::string>();
+  }
+}
+
+std::optional<int> SceneManager::indexOf(std::string_view nameOrAlias) const {
+  std::string_view name = nameOrAlias;
+  if (auto alias = aliases_.find(nameOrAlias); alias != aliases_.end()) name = alias->second;
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].name == name) return static_cast<int>(i);
+  }
+  return std::nullopt;
+}
+
+std::optional<SceneManager::Pending> SceneManager::resolve(std::string_view nameOrAlias,
+                                                           int buildIndex) const {
+  if (buildIndex < 0) {
+    auto index = indexOf(nameOrAlias);
+    if (!index) {
+      world_.log().error("no scene named \"" + std::string(nameOrAlias) + "\" in build " + build_);
+      return std::nullopt;
+    }
+    buildIndex = *index;
+  }
+  if (buildIndex >= static_cast<int>(entries_.size())) {
+    world_.log().error("no scene with build index " + std::to_string(buildIndex));
+    return std::nullopt;
+  }
+  const Entry& e = entries_[static_cast<size_t>(buildIndex)];
+  return Pending{e.name, world_.config().contentDir + "/" + e.file, buildIndex, LoadMode::Single};
+}
+
+void SceneManager::load(std::string_view nameOrAlias, LoadMode mode) {
+  if (auto p = resolve(nameOrAlias, -1)) {
+    p->mode = mode;
+    world_.inFrame() ? pending_.push_back(*p) : loadResolved(*p);
+  }
+}
+
+void SceneManager::load(int buildIndex, LoadMode mode) {
+  if (auto p = resolve({}, buildIndex)) {
+    p->mode = mode;
+    world_.inFrame() ? pending_.push_back(*p) : loadResolved(*p);
+  }
+}
+
+void SceneManager::loadFile(const std::string& path, LoadMode mode) {
+  const std::string name = std::filesystem::path(path).stem().string();
+  loadNow(name, path, -1, mode);
+}
+
+std::shared_ptr<SceneLoad> SceneManager::loadAsync(std::string_view nameOrAlias, LoadMode mode) {
+  auto op = std::make_shared<SceneLoad>();
+  op->name_ = std::string(nameOrAlias);
+  if (auto p = resolve(nameOrAlias, -1)) {
+    op->file_ = p->file;
+    op->buildIndex_ = p->buildIndex;
+    op->name_ = p->name;
+  } else {
+    op->failed_ = true;
+  }
+  op->mode_ = mode;
+  async_.push_back(op);
+  return op;
+}
+
+std::shared_ptr<SceneLoad> SceneManager::loadAsync(int buildIndex, LoadMode mode) {
+  auto op = std::make_shared<SceneLoad>();
+  if (auto p = resolve({}, buildIndex)) {
+    op->file_ = p->file;
+    op->buildIndex_ = p->buildIndex;
+    op->name_ = p->name;
+  } else {
+    op->failed_ = true;
+  }
+  op->mode_ = mode;
+  async_.push_back(op);
+  return op;
+}
+
+void SceneManager::loadResolved(const Pending& p) {
+  try {
+    loadNow(p.name, p.file, p.buildIndex, p.mode);
+  } catch (const ContentError& e) {
+    world_.log().error(e.what());
+  }
+}
+
+const json& SceneManager::document(const std::string& file) {
+  auto& slot = documents_[file];
+  if (!slot) slot = std::make_unique<json>(readContentFile(file));
+  return *slot;
+}
+
+Scene& SceneManager::loadNow(const std::string& name, const std::string& file, int buildIndex,
+                             LoadMode mode) {
+  const json& doc = document(file);
+  auto scene = std::make_unique<Scene>(name, file, buildIndex);
+  ObjectBuilder builder(world_, *scene, file);
+  try {
+    if (!doc.is_object()) throw ContentError(file, "/", "expected {\"objects\": [...]}");
+    for (const auto& [key, value] : doc.items()) {
+      if (key != "objects" && key != "name") {
+        throw ContentError(file, "/" + key, "unknown scene field \"" + key + "\"");
+      }
+    }
+    const json objects = doc.value("objects", json::array());
+    if (!objects.is_array()) throw ContentError(file, "/objects", "expected a list of objects");
+    for (size_t i = 0; i < objects.size(); ++i) {
+      builder.build(objects[i], "/objects/" + std::to_string(i), nullptr);
+    }
+    builder.resolveReferences();
+  } catch (...) {
+    builder.discardAll();
+    throw;
+  }
+  if (mode == LoadMode::Single) unloadAllButSurvivors();
+  Scene& ref = *scene;
+  loaded_.push_back(std::move(scene));
+  if (mode == LoadMode::Single || active_ == nullptr) active_ = &ref;
+  ref.loaded_ = true;
+  world_.structureChanged();
+  const std::vector<SceneObject*> roots = ref.roots_;
+  for (SceneObject* root : roots) world_.refreshActivity(*root);
+  world_.notifySceneLoaded(ref);
+  sceneLoaded.raise(&ref, mode);
+  return ref;
+}
+
+void SceneManager::unloadAllButSurvivors() {
+  std::vector<std::unique_ptr<Scene>> old = std::move(loaded_);
+  loaded_.clear();
+  active_ = nullptr;
+  for (auto& scene : old) world_.destroyScene(*scene);
+}
+
+Scene* SceneManager::activeScene() const {
+  return active_;
+}
+
+int SceneManager::activeBuildIndex() const {
+  return active_ ? active_->buildIndex() : -1;
+}
+
+std::vector<Scene*> SceneManager::loadedScenes() const {
+  std::vector<Scene*> out{&world_.survivorScene()};
+  for (const auto& scene : loaded_) out.push_back(scene.get());
+  return out;
+}
+
+void SceneManager::update() {
+  std::vector<Pending> pending = std::move(pending_);
+  pending_.clear();
+  for (const Pending& p : pending) loadResolved(p);
+  std::vector<std::shared_ptr<SceneLoad>> ops = std::move(async_);
+  async_.clear();
+  for (auto& op : ops) {
+    if (op->failed_) {
+      op->done_ = true;
+      continue;
+    }
+    ++op->framesLoaded_;
+    op->progress_ = std::min(0.9f, 0.9f * float(op->framesLoaded_) / SceneLoad::kFramesToReady);
+    if (op->progress_ < 0.9f || !op->allowActivation_) {
+      async_.push_back(op);
+      continue;
+    }
+    try {
+      loadNow(op->name_, op->file_, op->buildIndex_, op->mode_);
+      op->progress_ = 1.0f;
+    } catch (const ContentError& e) {
+      world_.log().error(e.what());
+      op->failed_ = true;
+    }
+    op->done_ = true;
+  }
+}
+
+}  // namespace engine

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Due times come from float delays and summed frame lengths; this much earlier still counts
+// as due, so that a wait of 3/60 s ends after exactly three frames.
+inline constexpr double kTimeTolerance = 1e-5;
+
+// The frame clock: one frame advances real time by the frame length and game time by the
+// frame length times the time scale.
+class FrameClock {
+ public:
+  [[nodiscard]] float deltaTime() const { return static_cast<float>(deltaGame_); }
+  [[nodiscard]] float unscaledDeltaTime() const { return static_cast<float>(deltaReal_); }
+  [[nodiscard]] float timeScale() const { return timeScale_; }
+  void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+  [[nodiscard]] double time() const { return game_; }
+  [[nodiscard]] double realTime() const { return real_; }
+  [[nodiscard]] uint64_t frameCount() const { return frames_; }
+  [[nodiscard]] float fixedDeltaTime() const { return fixedStep_; }
+  void setFixedDeltaTime(float step) { fixedStep_ = step; }
+  [[nodiscard]] double frameSeconds() const { return frameSeconds_; }
+  void setFrameSeconds(double seconds) { frameSeconds_ = seconds; }
+
+  // Universal time in seconds since the Unix epoch; it advances with real time.
+  [[nodiscard]] int64_t universalTime() const {
+    return universalBase_ + static_cast<int64_t>(real_ - realAtUniversalBase_);
+  }
+  [[nodiscard]] double universalTimePrecise() const {
+    return static_cast<double>(universalBase_) + (real_ - realAtUniversalBase_);
+  }
+  void setUniversalTime(int64_t unixSeconds) {
+    universalBase_ = unixSeconds;
+    realAtUniversalBase_ = real_;
+  }
+
+  // Advances by one frame; returns how many fixed physics steps are due.
+  int advance() {
+    deltaReal_ = frameSeconds_;
+    deltaGame_ = frameSeconds_ * timeScale_;
+    real_ += deltaReal_;
+    game_ += deltaGame_;
+    ++frames_;
+    fixedAccumulator_ += deltaGame_;
+    int steps = 0;
+    while (fixedStep_ > 0.0f && fixedAccumulator_ + kTimeTolerance >= fixedStep_) {
+      fixedAccumulator_ -= fixedStep_;
+      ++steps;
+    }
+    return steps;
+  }
+
+ private:
+  double frameSeconds_ = 1.0 / 60.0;
+  double deltaReal_ = 0.0;
+  double deltaGame_ = 0.0;
+  double real_ = 0.0;
+  double game_ = 0.0;
+  float timeScale_ = 1.0f;
+  float fixedStep_ = 0.02f;
+  double fixedAccumulator_ = 0.0;
+  uint64_t frames_ = 0;
+  int64_t universalBase_ = 1767225600;  // 2026-01-01T00:00:00Z
+  double realAtUniversalBase_ = 0.0;
+};
+
+}  // namespace engine

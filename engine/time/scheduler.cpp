@@ -1,0 +1,290 @@
+#include "engine/time/scheduler.h"
+
+#include <algorithm>
+
+#include "engine/core/world.h"
+
+namespace engine {
+
+namespace {
+uint64_t ownerKey(Handle h) {
+  return (uint64_t(h.index) << 32) | h.generation;
+}
+}  // namespace
+
+namespace detail {
+void waitGame(Sequence::Coroutine h, double seconds) {
+  h.promise().scheduler->waitGame(h.promise().slot, seconds);
+}
+void waitReal(Sequence::Coroutine h, double seconds) {
+  h.promise().scheduler->waitReal(h.promise().slot, seconds);
+}
+void waitFrame(Sequence::Coroutine h) {
+  h.promise().scheduler->waitFrame(h.promise().slot);
+}
+void waitUntil(Sequence::Coroutine h, std::function<bool()> condition) {
+  h.promise().scheduler->waitUntil(h.promise().slot, std::move(condition));
+}
+}  // namespace detail
+
+Scheduler::Scheduler(World& world) : world_(world) {}
+
+Scheduler::~Scheduler() {
+  for (SequenceSlot& s : sequences_) {
+    if (s.live && s.coroutine) s.coroutine.destroy();
+  }
+}
+
+// --- sequences
+
+uint32_t Scheduler::allocateSequence() {
+  uint32_t slot;
+  if (!freeSequences_.empty()) {
+    slot = freeSequences_.back();
+    freeSequences_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(sequences_.size());
+    sequences_.emplace_back();
+  }
+  sequences_[slot].live = true;
+  ++liveSequences_;
+  return slot;
+}
+
+void Scheduler::freeSequence(uint32_t slot) {
+  SequenceSlot& s = sequences_[slot];
+  Sequence::Coroutine coroutine = std::exchange(s.coroutine, {});
+  s.live = false;
+  s.running = false;
+  s.stopRequested = false;
+  s.condition = nullptr;
+  if (++s.generation == 0) s.generation = 1;
+  freeSequences_.push_back(slot);
+  --liveSequences_;
+  if (coroutine) coroutine.destroy();
+}
+
+SequenceHandle Scheduler::start(Component& owner, Sequence sequence) {
+  Sequence::Coroutine coroutine = sequence.release();
+  if (!coroutine) return {};
+  const uint32_t slot = allocateSequence();
+  SequenceSlot& s = sequences_[slot];
+  s.coroutine = coroutine;
+  s.owner = owner.handle();
+  coroutine.promise().scheduler = this;
+  coroutine.promise().slot = slot;
+  const SequenceHandle handle{Handle{slot, s.generation}};
+  std::erase_if(owner.sequences_, [this](const SequenceHandle& h) { return !isRunning(h); });
+  owner.sequences_.push_back(handle);
+  resume(slot);
+  return handle;
+}
+
+void Scheduler::resume(uint32_t slot) {
+  Sequence::Coroutine coroutine = sequences_[slot].coroutine;
+  sequences_[slot].running = true;
+  coroutine.resume();
+  SequenceSlot& s = sequences_[slot];  // the vector may have grown meanwhile
+  s.running = false;
+  if (coroutine.promise().error) {
+    try {
+      std::rethrow_exception(coroutine.promise().error);
+    } catch (const std::exception& e) {
+      world_.log().error(std::string("a timed sequence failed: ") + e.what());
+    }
+  }
+  if (coroutine.done() || s.stopRequested) freeSequence(slot);
+}
+
+bool Scheduler::isRunning(SequenceHandle handle) const {
+  const Handle h = handle.id;
+  return !h.isNull() && h.index < sequences_.size() && sequences_[h.index].live &&
+         sequences_[h.index].generation == h.generation && !sequences_[h.index].stopRequested;
+}
+
+void Scheduler::stop(SequenceHandle handle) {
+  if (!isRunning(handle)) return;
+  SequenceSlot& s = sequences_[handle.id.index];
+  if (s.running) {
+    s.stopRequested = true;  // it ends at its next wait
+  } else {
+    freeSequence(handle.id.index);
+  }
+}
+
+void Scheduler::stopAllOf(Component& owner) {
+  const std::vector<SequenceHandle> handles = std::move(owner.sequences_);
+  owner.sequences_.clear();
+  for (const SequenceHandle& h : handles) stop(h);
+}
+
+void Scheduler::pushTimer(TimerHeap& heap, double due, uint32_t slot, uint32_t generation,
+                          ItemKind kind, uint64_t stamp) {
+  heap.push(Timer{due, nextOrder_++, stamp, slot, generation, kind});
+}
+
+void Scheduler::waitGame(uint32_t slot, double seconds) {
+  pushTimer(gameTimers_, world_.clock().time() + seconds, slot, sequences_[slot].generation,
+            ItemKind::Sequence, nextOrder_);
+}
+
+void Scheduler::waitReal(uint32_t slot, double seconds) {
+  pushTimer(realTimers_, world_.clock().realTime() + seconds, slot, sequences_[slot].generation,
+            ItemKind::Sequence, nextOrder_);
+}
+
+void Scheduler::waitFrame(uint32_t slot) {
+  frameWaiters_.push_back(
+      Timer{0.0, nextOrder_, nextOrder_, slot, sequences_[slot].generation, ItemKind::Sequence});
+  ++nextOrder_;
+}
+
+void Scheduler::waitUntil(uint32_t slot, std::function<bool()> condition) {
+  sequences_[slot].condition = std::move(condition);
+  waitFrame(slot);
+}
+
+// --- calls
+
+void Scheduler::schedule(Component& owner, const OpInfo& op, double delay, double interval) {
+  uint32_t slot;
+  if (!freeCalls_.empty()) {
+    slot = freeCalls_.back();
+    freeCalls_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(calls_.size());
+    calls_.emplace_back();
+  }
+  CallSlot& c = calls_[slot];
+  c.owner = owner.handle();
+  c.op = &op;
+  c.interval = interval;
+  c.live = true;
+  ++liveCalls_;
+  auto& mine = callsByOwner_[ownerKey(c.owner)];
+  std::erase_if(mine, [this, &owner](uint32_t s) {
+    return !calls_[s].live || calls_[s].owner != owner.handle();
+  });
+  mine.push_back(slot);
+  pushTimer(gameTimers_, world_.clock().time() + std::max(0.0, delay), slot, c.generation,
+            ItemKind::Call, nextOrder_);
+}
+
+void Scheduler::cancel(const Component& owner, std::string_view operation) {
+  auto it = callsByOwner_.find(ownerKey(owner.handle()));
+  if (it == callsByOwner_.end()) return;
+  for (uint32_t slot : it->second) {
+    CallSlot& c = calls_[slot];
+    if (!c.live || c.owner != owner.handle()) continue;
+    if (!operation.empty() && c.op->name != operation) continue;
+    releaseCall(slot);
+  }
+  std::erase_if(it->second, [this](uint32_t s) { return !calls_[s].live; });
+  if (it->second.empty()) callsByOwner_.erase(it);
+}
+
+bool Scheduler::isScheduled(const Component& owner, std::string_view operation) const {
+  auto it = callsByOwner_.find(ownerKey(owner.handle()));
+  if (it == callsByOwner_.end()) return false;
+  return std::any_of(it->second.begin(), it->second.end(), [&](uint32_t s) {
+    const CallSlot& c = calls_[s];
+    return c.live && c.owner == owner.handle() && (operation.empty() || c.op->name == operation);
+  });
+}
+
+void Scheduler::releaseCall(uint32_t slot) {
+  CallSlot& c = calls_[slot];
+  c.live = false;
+  if (++c.generation == 0) c.generation = 1;
+  freeCalls_.push_back(slot);
+  --liveCalls_;
+}
+
+void Scheduler::runCall(const Timer& timer) {
+  CallSlot& c = calls_[timer.slot];
+  Entity* owner = world_.handles().find(c.owner);
+  if (owner == nullptr) {
+    releaseCall(timer.slot);
+    return;
+  }
+  const OpInfo& op = *c.op;
+  if (c.interval >= 0.0) {
+    // A zero interval runs once per pass; a longer one once for each due time.
+    const uint64_t stamp = c.interval > 0.0 ? timer.stamp : nextOrder_;
+    pushTimer(gameTimers_, timer.due + c.interval, timer.slot, c.generation, ItemKind::Call, stamp);
+  } else {
+    releaseCall(timer.slot);
+  }
+  try {
+    op.call(world_, static_cast<Component*>(owner), {});
+  } catch (const std::exception& e) {
+    world_.log().error("delayed call of " + op.name + " failed: " + e.what());
+  }
+}
+
+// --- the due pass
+
+bool Scheduler::isCurrent(const Timer& t) const {
+  if (t.kind == ItemKind::Sequence) {
+    return t.slot < sequences_.size() && sequences_[t.slot].live &&
+           sequences_[t.slot].generation == t.generation;
+  }
+  return t.slot < calls_.size() && calls_[t.slot].live && calls_[t.slot].generation == t.generation;
+}
+
+void Scheduler::collectDue(TimerHeap& heap, double now, uint64_t passStamp,
+                           std::vector<DueItem>& out) {
+  std::vector<Timer> notYet;
+  while (!heap.empty() && heap.top().due <= now + kTimeTolerance) {
+    Timer t = heap.top();
+    heap.pop();
+    if (!isCurrent(t)) continue;
+    if (t.stamp >= passStamp) {
+      notYet.push_back(t);
+      continue;
+    }
+    out.push_back({now - t.due, t.order, t});
+  }
+  for (const Timer& t : notYet) heap.push(t);
+}
+
+void Scheduler::collectWaiters(uint64_t passStamp, std::vector<DueItem>& out) {
+  std::vector<Timer> waiting;
+  for (const Timer& t : frameWaiters_) {
+    if (!isCurrent(t)) continue;
+    SequenceSlot& s = sequences_[t.slot];
+    const bool ready = t.stamp < passStamp && (!s.condition || s.condition());
+    if (ready) {
+      s.condition = nullptr;
+      out.push_back({0.0, t.order, t});
+    } else {
+      waiting.push_back(t);
+    }
+  }
+  frameWaiters_ = std::move(waiting);
+}
+
+void Scheduler::runDue() {
+  const uint64_t passStamp = nextOrder_++;
+  std::vector<DueItem> due;
+  collectWaiters(passStamp, due);
+  for (;;) {
+    collectDue(gameTimers_, world_.clock().time(), passStamp, due);
+    collectDue(realTimers_, world_.clock().realTime(), passStamp, due);
+    if (due.empty()) return;
+    std::sort(due.begin(), due.end(), [](const DueItem& a, const DueItem& b) {
+      return a.overdue != b.overdue ? a.overdue > b.overdue : a.order < b.order;
+    });
+    for (const DueItem& item : due) {
+      if (!isCurrent(item.timer)) continue;
+      if (item.timer.kind == ItemKind::Sequence) {
+        if (!sequences_[item.timer.slot].stopRequested) resume(item.timer.slot);
+      } else {
+        runCall(item.timer);
+      }
+    }
+    due.clear();
+  }
+}
+
+}  // namespace engine

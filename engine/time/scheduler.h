@@ -1,0 +1,114 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <queue>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/core/handle.h"
+#include "engine/time/sequence.h"
+
+namespace engine {
+
+class World;
+class Component;
+struct OpInfo;
+
+// Runs timed sequences and delayed or repeating calls. Waiting costs nothing per frame:
+// timed waits sit in one min-heap per clock, and only due items are touched.
+class Scheduler {
+ public:
+  explicit Scheduler(World& world);
+  ~Scheduler();
+  Scheduler(const Scheduler&) = delete;
+  Scheduler& operator=(const Scheduler&) = delete;
+
+  // Runs the sequence at once up to its first wait.
+  SequenceHandle start(Component& owner, Sequence sequence);
+  void stop(SequenceHandle handle);
+  void stopAllOf(Component& owner);
+  [[nodiscard]] bool isRunning(SequenceHandle handle) const;
+
+  // Calls op on owner after delay seconds of game time, then every interval (if >= 0).
+  void schedule(Component& owner, const OpInfo& op, double delay, double interval);
+  // Cancels owner's calls of that operation; an empty name cancels all of them.
+  void cancel(const Component& owner, std::string_view operation);
+  [[nodiscard]] bool isScheduled(const Component& owner, std::string_view operation) const;
+
+  // The frame's due pass: everything that was due before it began, in the order it became due.
+  void runDue();
+  [[nodiscard]] size_t liveSequences() const { return liveSequences_; }
+  [[nodiscard]] size_t liveCalls() const { return liveCalls_; }
+
+  // Entry points of the awaitables.
+  void waitGame(uint32_t slot, double seconds);
+  void waitReal(uint32_t slot, double seconds);
+  void waitFrame(uint32_t slot);
+  void waitUntil(uint32_t slot, std::function<bool()> condition);
+
+ private:
+  enum class ItemKind : uint8_t { Sequence, Call };
+  struct SequenceSlot {
+    Sequence::Coroutine coroutine;
+    Handle owner;
+    uint32_t generation = 1;
+    bool live = false;
+    bool running = false;
+    bool stopRequested = false;
+    std::function<bool()> condition;
+  };
+  struct CallSlot {
+    Handle owner;
+    const OpInfo* op = nullptr;
+    double interval = -1.0;
+    uint32_t generation = 1;
+    bool live = false;
+  };
+  struct Timer {
+    double due;
+    uint64_t order;  // when it was scheduled: ties and eligibility
+    uint64_t stamp;  // eligible in passes that began after this stamp
+    uint32_t slot;
+    uint32_t generation;
+    ItemKind kind;
+  };
+  struct Later {
+    bool operator()(const Timer& a, const Timer& b) const {
+      return a.due != b.due ? a.due > b.due : a.order > b.order;
+    }
+  };
+  using TimerHeap = std::priority_queue<Timer, std::vector<Timer>, Later>;
+  struct DueItem {
+    double overdue;
+    uint64_t order;
+    Timer timer;
+  };
+
+  uint32_t allocateSequence();
+  void freeSequence(uint32_t slot);
+  void resume(uint32_t slot);
+  void runCall(const Timer& timer);
+  void releaseCall(uint32_t slot);
+  void pushTimer(TimerHeap& heap, double due, uint32_t slot, uint32_t generation, ItemKind kind,
+                 uint64_t stamp);
+  void collectDue(TimerHeap& heap, double now, uint64_t passStamp, std::vector<DueItem>& out);
+  void collectWaiters(uint64_t passStamp, std::vector<DueItem>& out);
+  [[nodiscard]] bool isCurrent(const Timer& t) const;
+
+  World& world_;
+  std::vector<SequenceSlot> sequences_;
+  std::vector<uint32_t> freeSequences_;
+  std::vector<CallSlot> calls_;
+  std::vector<uint32_t> freeCalls_;
+  TimerHeap gameTimers_;
+  TimerHeap realTimers_;
+  std::unordered_map<uint64_t, std::vector<uint32_t>> callsByOwner_;
+  std::vector<Timer> frameWaiters_;  // also the condition waiters, with their slot's condition
+  uint64_t nextOrder_ = 1;
+  size_t liveSequences_ = 0;
+  size_t liveCalls_ = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,104 @@
+#pragma once
+
+#include <coroutine>
+#include <exception>
+#include <functional>
+#include <utility>
+
+#include "engine/core/handle.h"
+
+namespace engine {
+
+class Scheduler;
+
+// A timed sequence: a coroutine that waits on a named clock between its steps.
+//
+//   Sequence Typer(std::string text) {
+//     for (char c : text) { ...; co_await waitGameSeconds(0.05f); }
+//   }
+//
+// Parameters are copied into the sequence, so take them by value.
+class Sequence {
+ public:
+  struct promise_type {
+    Scheduler* scheduler = nullptr;
+    uint32_t slot = 0;
+    std::exception_ptr error;
+
+    Sequence get_return_object() {
+      return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { error = std::current_exception(); }
+  };
+  using Coroutine = std::coroutine_handle<promise_type>;
+
+  Sequence(Sequence&& other) noexcept : coroutine_(std::exchange(other.coroutine_, {})) {}
+  Sequence& operator=(Sequence&&) = delete;
+  ~Sequence() {
+    if (coroutine_) coroutine_.destroy();
+  }
+  Coroutine release() { return std::exchange(coroutine_, {}); }
+
+ private:
+  explicit Sequence(Coroutine c) : coroutine_(c) {}
+  Coroutine coroutine_;
+};
+
+// Names a running sequence so that it can be stopped; reads as finished once it ended.
+struct SequenceHandle {
+  Handle id;
+  [[nodiscard]] bool isNull() const { return id.isNull(); }
+};
+
+namespace detail {
+void waitGame(Sequence::Coroutine h, double seconds);
+void waitReal(Sequence::Coroutine h, double seconds);
+void waitFrame(Sequence::Coroutine h);
+void waitUntil(Sequence::Coroutine h, std::function<bool()> condition);
+}  // namespace detail
+
+struct WaitGameSeconds {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Coroutine h) const { detail::waitGame(h, seconds); }
+  void await_resume() const noexcept {}
+};
+struct WaitRealSeconds {
+  double seconds;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Coroutine h) const { detail::waitReal(h, seconds); }
+  void await_resume() const noexcept {}
+};
+struct WaitFrame {
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Coroutine h) const { detail::waitFrame(h); }
+  void await_resume() const noexcept {}
+};
+struct WaitUntil {
+  std::function<bool()> condition;
+  bool await_ready() const { return false; }
+  void await_suspend(Sequence::Coroutine h) { detail::waitUntil(h, std::move(condition)); }
+  void await_resume() const noexcept {}
+};
+
+// Seconds of scaled game time: stopped while the time scale is 0.
+inline WaitGameSeconds waitGameSeconds(double seconds) {
+  return {seconds};
+}
+// Seconds of real time: runs on during a pause.
+inline WaitRealSeconds waitRealSeconds(double seconds) {
+  return {seconds};
+}
+// Until the next due pass (the next frame).
+inline WaitFrame waitFrame() {
+  return {};
+}
+// Until the condition holds, checked once per frame in the due pass.
+inline WaitUntil waitUntil(std::function<bool()> condition) {
+  return {std::move(condition)};
+}
+
+}  // namespace engine

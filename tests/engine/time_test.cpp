@@ -1,0 +1,156 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "tests/engine/probe.h"
+
+namespace enginetest {
+namespace {
+
+using engine::Sequence;
+using engine::World;
+using testing::ElementsAre;
+
+// Runs timed sequences that write what they did into a journal.
+class Runner : public engine::Component {
+  MECHSHIFT_TYPE(Runner);
+
+ public:
+  std::vector<std::string> journal;
+  int ticks = 0;
+
+  Sequence Waits(double game, double real) {
+    journal.push_back("begin");
+    co_await engine::waitGameSeconds(game);
+    journal.push_back("game");
+    co_await engine::waitRealSeconds(real);
+    journal.push_back("real");
+  }
+  Sequence HidesItself() {
+    journal.push_back("hiding");
+    sceneObject().setActive(false);
+    journal.push_back("same step");
+    co_await engine::waitFrame();
+    journal.push_back("never");
+  }
+  Sequence Frames(int n) {
+    for (int i = 0; i < n; ++i) {
+      journal.push_back("frame " + std::to_string(world().clock().frameCount()));
+      co_await engine::waitFrame();
+    }
+  }
+  Sequence UntilTicks(int n) {
+    co_await engine::waitUntil([this, n] { return ticks >= n; });
+    journal.push_back("ticks " + std::to_string(ticks));
+  }
+  void Tick() { ++ticks; }
+};
+
+void Runner::reflect(engine::Reflect<Runner>& r) {
+  r.op("Tick", &Runner::Tick);
+}
+
+struct TimeTest : testing::Test {
+  World world;
+  Runner& runner = world.createObject("Runner").add<Runner>();
+
+  void steps(int n) {
+    for (int i = 0; i < n; ++i) world.step();
+  }
+};
+
+TEST_F(TimeTest, SequenceRunsAtOnceUpToItsFirstWait) {
+  runner.startSequence(runner.Waits(0.05, 0.05));
+  EXPECT_THAT(runner.journal, ElementsAre("begin"));
+  steps(3);  // three frames of 1/60 s make 0.05 s
+  EXPECT_THAT(runner.journal, ElementsAre("begin", "game"));
+  steps(3);
+  EXPECT_THAT(runner.journal, ElementsAre("begin", "game", "real"));
+}
+
+TEST_F(TimeTest, GameWaitsStopAtTimeScaleZeroRealWaitsRunOn) {
+  runner.startSequence(runner.Waits(0.0, 0.1));
+  world.step();
+  runner.startSequence(runner.Waits(0.1, 0.0));
+  world.clock().setTimeScale(0.0f);
+  steps(30);
+  EXPECT_THAT(runner.journal, ElementsAre("begin", "game", "begin", "real"));
+  world.clock().setTimeScale(1.0f);
+  steps(7);
+  EXPECT_THAT(runner.journal, ElementsAre("begin", "game", "begin", "real", "game", "real"));
+}
+
+TEST_F(TimeTest, DeactivationStopsSequencesButNotCalls) {
+  runner.startSequence(runner.Waits(0.05, 0.0));
+  runner.invoke("Tick", 0.05f);
+  runner.sceneObject().setActive(false);
+  steps(5);
+  EXPECT_THAT(runner.journal, ElementsAre("begin"));
+  EXPECT_EQ(runner.ticks, 1);
+}
+
+TEST_F(TimeTest, SequenceThatHidesItsObjectFinishesItsStepThenEnds) {
+  runner.startSequence(runner.HidesItself());
+  runner.sceneObject().setActive(true);
+  steps(3);
+  EXPECT_THAT(runner.journal, ElementsAre("hiding", "same step"));
+  EXPECT_EQ(world.scheduler().liveSequences(), 0u);
+}
+
+TEST_F(TimeTest, StoppedSequenceNeverResumes) {
+  auto handle = runner.startSequence(runner.Frames(10));
+  world.step();
+  runner.stopSequence(handle);
+  steps(3);
+  EXPECT_THAT(runner.journal, ElementsAre("frame 0", "frame 1"));
+}
+
+TEST_F(TimeTest, WaitUntilChecksOncePerFrame) {
+  runner.startSequence(runner.UntilTicks(2));
+  runner.invokeRepeating("Tick", 1.0f / 60, 1.0f / 60);
+  steps(3);
+  EXPECT_EQ(runner.ticks, 3);
+  EXPECT_THAT(runner.journal, ElementsAre("ticks 2"));
+}
+
+TEST_F(TimeTest, ZeroDelayRunsInTheNextDuePassNotInsideTheCaller) {
+  runner.invoke("Tick", 0.0f);
+  EXPECT_EQ(runner.ticks, 0);
+  world.step();
+  EXPECT_EQ(runner.ticks, 1);
+}
+
+TEST_F(TimeTest, RepeatingCallRunsOnceForEachDueTimeInALongFrame) {
+  runner.invokeRepeating("Tick", 0.0f, 0.1f);
+  world.clock().setFrameSeconds(0.35);
+  world.step();
+  EXPECT_EQ(runner.ticks, 4);  // due at 0, 0.1, 0.2 and 0.3
+}
+
+TEST_F(TimeTest, CancelByNameAndSchedulingAgainAddsAnotherCall) {
+  runner.invoke("Tick", 0.1f);
+  runner.invoke("Tick", 0.1f);
+  EXPECT_TRUE(runner.isInvoking("Tick"));
+  steps(7);
+  EXPECT_EQ(runner.ticks, 2);
+  runner.invokeRepeating("Tick", 0.0f, 0.01f);
+  runner.cancelInvoke("Tick");
+  EXPECT_FALSE(runner.isInvoking("Tick"));
+  steps(3);
+  EXPECT_EQ(runner.ticks, 2);
+}
+
+TEST_F(TimeTest, CallsEndWithTheirComponent) {
+  runner.invokeRepeating("Tick", 0.0f, 0.01f);
+  world.destroy(runner);
+  steps(3);
+  EXPECT_EQ(world.scheduler().liveCalls(), 0u);
+}
+
+TEST_F(TimeTest, UnknownOperationIsLoggedNotScheduled) {
+  runner.invoke("Missing", 0.0f);
+  EXPECT_TRUE(world.log().contains("Missing"));
+  EXPECT_EQ(world.scheduler().liveCalls(), 0u);
+}
+
+}  // namespace
+}  // namespace enginetest
