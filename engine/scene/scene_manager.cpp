@@ -27,13 +27,19 @@ void SceneManager::useBuild(std::string_view build) {
   const auto it = doc.find(build_);
   if (it == doc.end()) throw ContentError(file, "", "no build named \"" + build_ + "\"");
   const std::string place = "/" + build_;
-  for (const json& entry : it->value("scenes", json::array())) {
+  const json scenes = it->value("scenes", json::array());
+  const json aliases = it->value("aliases", json::object());
+  for (const json& entry : scenes) {
     if (!entry.is_object() || !entry.contains("name") || !entry.contains("file")) {
       throw ContentError(file, place + "/scenes", "each scene needs a \"name\" and a \"file\"");
     }
+    if (!entry["name"].is_string() || !entry["file"].is_string()) {
+      throw ContentError(file, place + "/scenes", "\"name\" and \"file\" are strings");
+    }
     entries_.push_back({entry["name"].get<std::string>(), entry["file"].get<std::string>()});
   }
-  for (const auto& [alias, target] : it->value("aliases", json::object()).items()) {
+  for (const auto& [alias, target] : aliases.items()) {
+    if (!target.is_string()) throw ContentError(file, place + "/aliases/" + alias, "a name");
     aliases_[alias] = target.get<std::string>();
   }
 }

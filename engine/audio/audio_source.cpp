@@ -1,0 +1,50 @@
+#include "engine/audio/audio_source.h"
+
+#include <algorithm>
+
+#include "engine/audio/audio_mixer.h"
+#include "engine/core/world.h"
+
+namespace engine {
+
+void AudioSource::reflect(Reflect<AudioSource>& r) {
+  r.field("clip", &AudioSource::clip)
+      .field("volume", &AudioSource::volume)
+      .field("mute", &AudioSource::mute)
+      .field("loop", &AudioSource::loop)
+      .field("playOnWake", &AudioSource::playOnWake)
+      .property("playing", &AudioSource::isPlaying)
+      .op("Play", &AudioSource::Play)
+      .op("PlayOneShot", &AudioSource::PlayOneShot)
+      .op("Stop", &AudioSource::Stop);
+}
+
+void AudioSource::Play() {
+  playing_ = clip.get() != nullptr;
+  if (!playing_) return;
+  endsAt_ = world().clock().realTime() + clip->length;
+  record(*clip, 1.0f);
+}
+
+void AudioSource::PlayOneShot(Asset<AudioClip> shot, float volumeScale) {
+  if (shot) record(*shot, volumeScale);
+}
+
+bool AudioSource::isPlaying() const {
+  if (!playing_ || loop) return playing_;
+  // The tolerance absorbs the sum of frame lengths landing a hair short of the clip's end.
+  return world().clock().realTime() + 1e-9 < endsAt_;
+}
+
+void AudioSource::onEnable() {
+  if (playOnWake) Play();
+}
+
+void AudioSource::record(const AudioClip& played, float volumeScale) const {
+  AudioMixer* mixer = world().findService<AudioMixer>();
+  if (mixer == nullptr) return;
+  const float level = std::clamp(volume, 0.0f, 1.0f) * std::max(volumeScale, 0.0f);
+  mixer->record(played.assetName, sceneObject().path(), level, mute);
+}
+
+}  // namespace engine

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+#include "engine/reflect/reflect.h"
+
+namespace engine {
+
+// Plays clips from its object: one main clip with a playing state, and overlapping one-shots.
+// Muting silences it without stopping it.
+class AudioSource final : public Component {
+  MECHSHIFT_TYPE(AudioSource);
+
+ public:
+  Asset<AudioClip> clip;
+  float volume = 1.0f;  // read as clamped to 0..1
+  bool mute = false;
+  bool loop = false;
+  bool playOnWake = false;  // plays the clip each time the component enables
+
+  // Starts the clip from its beginning; without a clip nothing plays.
+  void Play();
+  // Plays a clip over whatever plays; clip and playing state stay as they are.
+  void PlayOneShot(Asset<AudioClip> shot, float volumeScale = 1.0f);
+  void Stop() { playing_ = false; }
+  // Until the clip's length has passed in real time; a looping clip plays until stopped.
+  [[nodiscard]] bool isPlaying() const;
+
+ protected:
+  void onEnable() override;
+
+ private:
+  void record(const AudioClip& played, float volumeScale) const;
+
+  bool playing_ = false;
+  double endsAt_ = 0.0;  // real time, for the clip as it was when it started
+};
+
+}  // namespace engine

@@ -1,0 +1,34 @@
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/reflect/registry.h"
+#include "engine/tween/tween_animation.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/fill_image.h"
+#include "engine/widgets/panels.h"
+#include "engine/widgets/particle_effect.h"
+#include "engine/widgets/renderer.h"
+#include "engine/widgets/slider.h"
+#include "engine/widgets/text_label.h"
+
+namespace engine {
+
+void registerEngineTypes(TypeRegistry& r) {
+  // Widgets
+  r.add<TextLabel>();
+  r.add<FillImage>();
+  r.add<Picture>();
+  r.add<Slider>();
+  r.add<Button>();
+  r.add<GroupFader>();
+  r.add<Canvas>();
+  r.add<Renderer>();
+  r.add<Material>();
+  r.add<ParticleEffect>();
+  // Audio
+  r.add<AudioClip>();
+  r.add<AudioSource>();
+  // Tweens
+  r.add<TweenAnimation>();
+}
+
+}  // namespace engine

@@ -1,0 +1,28 @@
+#pragma once
+
+#include <glm/vec2.hpp>
+
+#include "engine/core/component.h"
+#include "engine/reflect/reflect.h"
+
+namespace engine {
+
+// Fades and locks a panel and everything under it as one group.
+class GroupFader final : public Component {
+  MECHSHIFT_TYPE(GroupFader);
+
+ public:
+  float alpha = 1.0f;
+  bool interactable = true;
+  bool blocksInput = true;
+};
+
+// Marks the root of a screen-space interface laid out for a reference screen size.
+class Canvas final : public Component {
+  MECHSHIFT_TYPE(Canvas);
+
+ public:
+  glm::vec2 screenSize{1920.0f, 1080.0f};
+};
+
+}  // namespace engine

@@ -1,0 +1,94 @@
+#pragma once
+
+// A component with a field of every kind a scene file can set, and the test content's world.
+#include <memory>
+
+#include "engine/reflect/registry.h"
+#include "engine/scene/assets.h"
+#include "engine/scene/scene_manager.h"
+#include "tests/engine/probe.h"
+
+namespace enginetest {
+
+enum class Form { Walk, Car, Dragon };
+
+struct TestRow {
+  MECHSHIFT_TYPE(TestRow) { r.field("points", &TestRow::points).field("text", &TestRow::text); }
+  int points = 0;
+  std::string text;
+};
+
+struct TestTable : engine::AssetRecord {
+  MECHSHIFT_TYPE(TestTable) { r.field("rows", &TestTable::rows); }
+  std::vector<TestRow> rows;
+};
+
+class Holder : public engine::Component {
+  MECHSHIFT_TYPE(Holder);
+
+ public:
+  int count = 0;
+  float speed = 1.0f;
+  bool flag = false;
+  std::string title;
+  Form state = Form::Walk;
+  glm::vec3 offset{0.0f};
+  engine::Ref<engine::SceneObject> self;
+  engine::Ref<Probe> target;
+  engine::Ref<Probe> trail;
+  std::vector<engine::Ref<engine::SceneObject>> others;
+  engine::Asset<TestTable> table;
+  engine::Ref<engine::SceneObject> bullet;
+  engine::Event<> clicked;
+
+  int Sum(int a, float b) { return a + static_cast<int>(b); }
+  static std::string& greeting(engine::World& w);
+};
+
+}  // namespace enginetest
+
+MECHSHIFT_ENUM(enginetest::Form, {"Walk", enginetest::Form::Walk}, {"Car", enginetest::Form::Car},
+               {"Dragon", enginetest::Form::Dragon});
+
+namespace enginetest {
+
+struct HolderStatics {
+  std::string greeting = "hi";
+};
+inline std::string& Holder::greeting(engine::World& w) {
+  return w.statics<HolderStatics>().greeting;
+}
+
+inline void Holder::reflect(engine::Reflect<Holder>& r) {
+  r.field("count", &Holder::count)
+      .field("speed", &Holder::speed)
+      .field("flag", &Holder::flag)
+      .field("title", &Holder::title)
+      .field("state", &Holder::state)
+      .field("offset", &Holder::offset)
+      .field("self", &Holder::self)
+      .field("target", &Holder::target)
+      .field("trail", &Holder::trail)
+      .field("others", &Holder::others)
+      .field("table", &Holder::table)
+      .field("bullet", &Holder::bullet)
+      .field("clicked", &Holder::clicked)
+      .op("Sum", &Holder::Sum)
+      .staticField("greeting", &Holder::greeting);
+}
+
+inline std::shared_ptr<const engine::TypeRegistry> testTypes() {
+  auto registry = std::make_shared<engine::TypeRegistry>();
+  engine::registerEngineTypes(*registry);
+  registry->add<Probe>().add<Holder>().add<TestTable>();
+  return registry;
+}
+
+inline engine::WorldConfig testContent() {
+  engine::WorldConfig config;
+  config.contentDir = MECHSHIFT_TEST_DIR "/engine/content";
+  config.types = testTypes();
+  return config;
+}
+
+}  // namespace enginetest

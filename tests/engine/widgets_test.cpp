@@ -1,0 +1,134 @@
+#include <cmath>
+#include <limits>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/world.h"
+#include "engine/widgets/button.h"
+#include "engine/widgets/fill_image.h"
+#include "engine/widgets/panels.h"
+#include "engine/widgets/slider.h"
+
+namespace engine {
+
+// A listener target for scene event lists: a component with a bound operation.
+class ClickCounter final : public Component {
+  MECHSHIFT_TYPE(ClickCounter);
+
+ public:
+  int clicks = 0;
+  void Count() { ++clicks; }
+};
+
+void ClickCounter::reflect(Reflect<ClickCounter>& r) {
+  r.field("clicks", &ClickCounter::clicks).op("Count", &ClickCounter::Count);
+}
+
+namespace {
+
+constexpr float kNaN = std::numeric_limits<float>::quiet_NaN();
+constexpr float kInf = std::numeric_limits<float>::infinity();
+
+TEST(WidgetFillImage, FillStaysWithinZeroAndOne) {
+  const struct {
+    float set, expected;
+  } cases[] = {{0.25f, 0.25f}, {0, 0},    {1, 1},    {-0.5f, 0},
+               {1.5f, 1},      {kNaN, 0}, {kInf, 1}, {-kInf, 0}};
+  World world;
+  auto& image = world.createObject("Bar").add<FillImage>();
+  for (const auto& c : cases) {
+    image.setFill(c.set);
+    EXPECT_EQ(image.fill(), c.expected) << c.set;
+  }
+  // Scene files and scripts go through the same setter.
+  typeOf<FillImage>().findProperty("fill")->set(&image, Value::of(3.0));
+  EXPECT_EQ(image.fill(), 1.0f);
+}
+
+TEST(WidgetSlider, ValueIsClampedAndRoundedWhenWholeNumbers) {
+  const struct {
+    float min, max;
+    bool whole;
+    float set, expected;
+  } cases[] = {
+      {0, 1, false, 0.4f, 0.4f}, {0, 1, false, -1, 0},   {0, 1, false, 2, 1},
+      {0, 10, true, 3.4f, 3},    {0, 10, true, 3.6f, 4}, {0, 10, true, 12.7f, 10},
+      {-5, 5, true, -2.5f, -3},  {2, 8, false, kNaN, 2}, {5, 1, false, 3, 5},
+  };
+  World world;
+  auto& slider = world.createObject("Slider").add<Slider>();
+  for (const auto& c : cases) {
+    slider.minValue = c.min;
+    slider.maxValue = c.max;
+    slider.wholeNumbers = c.whole;
+    slider.setValue(c.set);
+    EXPECT_EQ(slider.value(), c.expected) << c.min << ".." << c.max << " set " << c.set;
+  }
+}
+
+TEST(WidgetSlider, MovingABoundReclampsTheValue) {
+  World world;
+  auto& slider = world.createObject("Slider").add<Slider>();
+  slider.setMax(100);
+  slider.setValue(60);
+  const TypeInfo& type = typeOf<Slider>();
+  type.findProperty("max")->set(&slider, Value::of(50));
+  EXPECT_EQ(slider.value(), 50);
+  type.findProperty("min")->set(&slider, Value::of(55));
+  EXPECT_EQ(slider.value(), 55);
+  EXPECT_EQ(type.findProperty("value")->get(&slider).asNumber(), 55);
+}
+
+TEST(WidgetButton, ClickCallsSceneListenersAndAddedOnes) {
+  World world;
+  auto& object = world.createObject("Play");
+  auto& button = object.add<Button>();
+  auto& scene = object.add<ClickCounter>();
+  auto& added = world.createObject("Other").add<ClickCounter>();
+  button.onClick.sceneListeners.push_back({&scene, "Count", Value::none()});
+  int lambdaCalls = 0;
+  const auto lambda = button.onClick.add([&] { ++lambdaCalls; });
+  button.onClick.add(&added, &ClickCounter::Count);
+
+  button.click();
+  EXPECT_EQ(scene.clicks, 1);
+  EXPECT_EQ(added.clicks, 1);
+  EXPECT_EQ(lambdaCalls, 1);
+
+  button.onClick.remove(lambda);
+  button.onClick.remove(&added, &ClickCounter::Count);
+  button.click();
+  EXPECT_EQ(scene.clicks, 2);
+  EXPECT_EQ(added.clicks, 1);
+  EXPECT_EQ(lambdaCalls, 1);
+
+  button.onClick.add(&added, &ClickCounter::Count);
+  button.onClick.removeAllListeners();
+  button.click();
+  EXPECT_EQ(scene.clicks, 3);  // scene listeners survive removeAllListeners
+  EXPECT_EQ(added.clicks, 1);
+  EXPECT_EQ(button.onClick.listenerCount(), 1u);
+}
+
+TEST(WidgetButton, PointerClicksOnlyWhenItAndItsGroupsAreInteractable) {
+  World world;
+  auto& panel = world.createObject("Panel");
+  auto& group = panel.add<GroupFader>();
+  auto& object = world.createObject("Button", &panel);
+  auto& button = object.add<Button>();
+  int clicks = 0;
+  button.onClick.add([&] { ++clicks; });
+  const struct {
+    bool button, group;
+    int clicksAfter;
+  } cases[] = {{true, true, 1}, {false, true, 1}, {true, false, 1}, {true, true, 2}};
+  for (const auto& c : cases) {
+    button.interactable = c.button;
+    group.interactable = c.group;
+    world.raisePointer(object, World::PointerEvent::Click);
+    EXPECT_EQ(clicks, c.clicksAfter) << c.button << c.group;
+  }
+}
+
+}  // namespace
+}  // namespace engine
