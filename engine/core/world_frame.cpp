@@ -3,6 +3,7 @@
 
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/store/store.h"
 
 namespace engine {
 
@@ -17,6 +18,7 @@ void World::step() {
   scheduler_->runDue();
   runDelayedDestroys();
   scenes_->update();
+  if (store_) store_->deliverWarnings();
   collectGarbage();
   inFrame_ = false;
 }

@@ -1,0 +1,85 @@
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstddef>
+#include <filesystem>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "engine/store/store.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr size_t kKeyCount = 1000;
+
+// A directory of its own, removed with everything in it when done.
+struct TempDir {
+  TempDir() {
+    std::random_device seed;
+    do {
+      path = fs::temp_directory_path() / ("mechshift-store-bench-" + std::to_string(seed()));
+    } while (!fs::create_directory(path));
+  }
+  TempDir(const TempDir&) = delete;
+  TempDir& operator=(const TempDir&) = delete;
+  ~TempDir() { fs::remove_all(path); }
+
+  fs::path path;
+};
+
+// Declared in this order so that the store closes before its directory goes.
+struct BenchStore {
+  TempDir dir;
+  engine::PersistentStore store{(dir.path / "bench.db").string(), nullptr};
+};
+
+std::vector<std::string> makeKeys() {
+  std::vector<std::string> keys;
+  for (size_t i = 0; i < kKeyCount; ++i) keys.push_back("progress/level-" + std::to_string(i));
+  return keys;
+}
+
+double percentile(std::vector<double> samples, double fraction) {
+  if (samples.empty()) return 0;
+  const auto rank = static_cast<std::ptrdiff_t>(fraction * static_cast<double>(samples.size() - 1));
+  std::nth_element(samples.begin(), samples.begin() + rank, samples.end());
+  return samples[static_cast<size_t>(rank)];
+}
+
+// The cost of a write to the calling (frame) thread; the writer thread commits meanwhile.
+void BM_StoreWrite(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  BenchStore bench;
+  const std::vector<std::string> keys = makeKeys();
+  std::vector<double> latenciesUs;
+  latenciesUs.reserve(state.max_iterations);
+  size_t i = 0;
+  for (auto _ : state) {
+    const auto start = Clock::now();
+    bench.store.setInt(keys[i % kKeyCount], static_cast<int>(i));
+    latenciesUs.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count());
+    ++i;
+  }
+  state.counters["p99_us"] = percentile(latenciesUs, 0.99);
+  state.counters["max_us"] =
+      latenciesUs.empty() ? 0 : *std::max_element(latenciesUs.begin(), latenciesUs.end());
+}
+BENCHMARK(BM_StoreWrite)->MinTime(1.0);
+
+void BM_StoreRead(benchmark::State& state) {
+  BenchStore bench;
+  const std::vector<std::string> keys = makeKeys();
+  for (size_t i = 0; i < kKeyCount; ++i) bench.store.setInt(keys[i], static_cast<int>(i));
+  size_t i = 0;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(bench.store.getInt(keys[i % kKeyCount]));
+    ++i;
+  }
+}
+BENCHMARK(BM_StoreRead);
+
+}  // namespace

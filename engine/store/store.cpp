@@ -1,0 +1,192 @@
+#include "engine/store/store.h"
+
+#include <algorithm>
+#include <array>
+#include <filesystem>
+#include <system_error>
+#include <utility>
+
+#include "engine/store/store_db.h"
+#include "engine/store/store_writer.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+// The files SQLite keeps for one database: they belong together, so they move together.
+constexpr std::array<const char*, 4> kCompanionSuffixes = {"", "-wal", "-shm", "-journal"};
+
+bool anyExists(const std::string& base) {
+  return std::any_of(kCompanionSuffixes.begin(), kCompanionSuffixes.end(), [&](const char* suffix) {
+    std::error_code error;
+    return fs::exists(base + suffix, error);
+  });
+}
+
+// Renames the database and its companions to the first free "<path>.corrupt-<N>", so a bad file
+// is kept to be looked at later and never overwritten. Throws fs::filesystem_error.
+std::string moveAside(const std::string& path) {
+  std::string target;
+  for (int n = 1; target.empty() || anyExists(target); ++n) {
+    target = path + ".corrupt-" + std::to_string(n);
+  }
+  for (const char* suffix : kCompanionSuffixes) {
+    std::error_code error;
+    if (fs::exists(path + suffix, error)) fs::rename(path + suffix, target + suffix);
+  }
+  return target;
+}
+
+void assign(store::ValueMap& values, std::string_view key, store::Value value) {
+  // Look up first so that rewriting a known key does not build a new string.
+  auto it = values.find(key);
+  if (it == values.end()) {
+    values.emplace(std::string(key), std::move(value));
+  } else {
+    it->second = std::move(value);
+  }
+}
+
+}  // namespace
+
+PersistentStore::PersistentStore(std::string path, WarnFn warn)
+    : path_(std::move(path)), warn_(std::move(warn)) {
+  openResult_ = open();
+}
+
+PersistentStore::~PersistentStore() {
+  if (!writer_) return;
+  writer_->finish();
+  deliverWarnings();
+}
+
+int PersistentStore::getInt(std::string_view key, int defaultValue) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return defaultValue;
+  const int* number = std::get_if<int>(&it->second);
+  return number != nullptr ? *number : defaultValue;
+}
+
+std::optional<std::string> PersistentStore::getString(std::string_view key) const {
+  const auto it = values_.find(key);
+  if (it == values_.end()) return std::nullopt;
+  const std::string* text = std::get_if<std::string>(&it->second);
+  return text != nullptr ? std::optional<std::string>(*text) : std::nullopt;
+}
+
+std::string PersistentStore::getString(std::string_view key, std::string_view defaultValue) const {
+  const auto it = values_.find(key);
+  const std::string* text = it != values_.end() ? std::get_if<std::string>(&it->second) : nullptr;
+  return text != nullptr ? *text : std::string(defaultValue);
+}
+
+bool PersistentStore::hasKey(std::string_view key) const {
+  return values_.contains(key);
+}
+
+void PersistentStore::setInt(std::string_view key, int value) {
+  deliverWarnings();
+  assign(values_, key, value);
+  if (writer_) writer_->put(key, value);
+}
+
+void PersistentStore::setString(std::string_view key, std::string_view value) {
+  deliverWarnings();
+  store::Value text{std::string(value)};
+  if (writer_) writer_->put(key, text);
+  assign(values_, key, std::move(text));
+}
+
+void PersistentStore::deleteKey(std::string_view key) {
+  deliverWarnings();
+  const auto it = values_.find(key);
+  if (it == values_.end()) return;
+  values_.erase(it);
+  if (writer_) writer_->erase(key);
+}
+
+void PersistentStore::clear() {
+  deliverWarnings();
+  values_.clear();
+  if (writer_) writer_->clear();
+}
+
+void PersistentStore::flush() {
+  deliverWarnings();
+  if (writer_) writer_->requestSync();
+}
+
+void PersistentStore::waitUntilDurable() {
+  if (!writer_) return;
+  writer_->waitUntilSynced();
+  deliverWarnings();
+}
+
+void PersistentStore::deliverWarnings() {
+  if (!writer_ || !writer_->hasWarnings()) return;
+  for (const std::string& message : writer_->takeWarnings()) warn(message);
+}
+
+std::vector<std::string> PersistentStore::keys() const {
+  std::vector<std::string> names;
+  names.reserve(values_.size());
+  for (const auto& [key, value] : values_) names.push_back(key);
+  std::sort(names.begin(), names.end());
+  return names;
+}
+
+StoreOpenResult PersistentStore::open() {
+  const fs::path parent = fs::path(path_).parent_path();
+  std::error_code error;
+  if (!parent.empty()) fs::create_directories(parent, error);
+  if (error) {
+    return runInMemory("cannot create the directory '" + parent.string() + "': " + error.message());
+  }
+  try {
+    openFile();
+    return {};
+  } catch (const store::DbError& failure) {
+    if (!failure.fileIsBad() || !fs::exists(path_, error)) return runInMemory(failure.what());
+    return recover(failure.what());
+  }
+}
+
+void PersistentStore::openFile() {
+  store::ValueMap values;
+  auto db = std::make_unique<store::Db>(path_, values);
+  values_ = std::move(values);
+  writer_ = std::make_unique<store::Writer>(std::move(db), path_);
+}
+
+StoreOpenResult PersistentStore::recover(const std::string& reason) {
+  std::string aside;
+  try {
+    aside = moveAside(path_);
+  } catch (const fs::filesystem_error& failure) {
+    return runInMemory(reason + "; moving it aside failed: " + failure.what());
+  }
+  try {
+    openFile();
+  } catch (const store::DbError& failure) {
+    StoreOpenResult result = runInMemory(reason + "; moved it to '" + aside +
+                                         "', then a new file failed too: " + failure.what());
+    result.movedAsideTo = aside;
+    return result;
+  }
+  warn("PersistentStore: '" + path_ + "' could not be used (" + reason + "); moved it to '" +
+       aside + "' and started empty");
+  return {StoreOpenResult::Status::Recovered, reason, aside};
+}
+
+StoreOpenResult PersistentStore::runInMemory(const std::string& reason) {
+  warn("PersistentStore: cannot save to '" + path_ + "' (" + reason +
+       "); running in memory only, nothing will be saved");
+  return {StoreOpenResult::Status::MemoryOnly, reason, {}};
+}
+
+void PersistentStore::warn(const std::string& message) const {
+  if (warn_) warn_(message);
+}
+
+}  // namespace engine

@@ -1,0 +1,95 @@
+#pragma once
+
+// The saved-progress store: ints and strings by key, kept in one SQLite file.
+//
+// Durability rules:
+// - A write is visible to the next read at once: reads come from memory, never from the file.
+// - A write is on disk (in the WAL, in the OS cache) within one writer cycle, a few
+//   milliseconds; it survives the game crashing from then on.
+// - A write is durable against power loss once a flush() issued after it has been processed:
+//   the writer commits, checkpoints and syncs. waitUntilDurable() blocks until that is done.
+// - The writer also checkpoints and syncs by itself when writes pause for a moment.
+// - The destructor waits until every write is committed and synced, then closes the file.
+// - A failed write is retried and reported through warn, always on the owner thread.
+//
+// Threads: a store is used from one thread, its owner. Commits, checkpoints and syncs all run
+// on the store's own writer thread, so a write costs the owner microseconds at most.
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/store/store_value.h"
+
+namespace engine {
+
+namespace store {
+class Writer;
+}
+
+// How opening went.
+struct StoreOpenResult {
+  enum class Status {
+    Opened,     // the file was a healthy store, or there was none yet
+    Recovered,  // the file was bad; it was moved aside and the store started empty
+    MemoryOnly  // no file can be used; nothing will be saved
+  };
+  Status status = Status::Opened;
+  std::string reason;        // why the file could not be used; empty when Opened
+  std::string movedAsideTo;  // where the bad file went when Recovered
+};
+
+class PersistentStore {
+ public:
+  using WarnFn = std::function<void(const std::string&)>;
+
+  // Opens the store at path, creating the file and its parent directories as needed. A file that
+  // is corrupt, unreadable or not a store is renamed to "<path>.corrupt-<N>" (with its -wal and
+  // -shm files), reported through warn, and replaced by an empty store. If no file can be used,
+  // warns and keeps values in memory only. Never throws for a bad file.
+  PersistentStore(std::string path, WarnFn warn);
+  PersistentStore(const PersistentStore&) = delete;
+  PersistentStore& operator=(const PersistentStore&) = delete;
+  ~PersistentStore();
+
+  [[nodiscard]] int getInt(std::string_view key, int defaultValue = 0) const;
+  [[nodiscard]] std::optional<std::string> getString(std::string_view key) const;
+  [[nodiscard]] std::string getString(std::string_view key, std::string_view defaultValue) const;
+  [[nodiscard]] bool hasKey(std::string_view key) const;
+
+  // A key holds one type at a time: writing it with the other type replaces the value.
+  void setInt(std::string_view key, int value);
+  void setString(std::string_view key, std::string_view value);
+  void deleteKey(std::string_view key);
+  void clear();
+
+  // Asks the writer to commit, checkpoint and sync now; returns at once.
+  void flush();
+  // Blocks until everything written so far is committed and synced, or the attempt failed
+  // (then warn is called before this returns).
+  void waitUntilDurable();
+  // Reports failures met on the writer thread; call once per frame.
+  void deliverWarnings();
+
+  [[nodiscard]] std::vector<std::string> keys() const;  // sorted
+  [[nodiscard]] const std::string& path() const { return path_; }
+  [[nodiscard]] const StoreOpenResult& openResult() const { return openResult_; }
+
+ private:
+  [[nodiscard]] StoreOpenResult open();
+  void openFile();
+  [[nodiscard]] StoreOpenResult recover(const std::string& reason);
+  [[nodiscard]] StoreOpenResult runInMemory(const std::string& reason);
+  void warn(const std::string& message) const;
+
+  std::string path_;
+  WarnFn warn_;
+  store::ValueMap values_;
+  std::unique_ptr<store::Writer> writer_;  // null when running in memory only
+  StoreOpenResult openResult_;
+};
+
+}  // namespace engine

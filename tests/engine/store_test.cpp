@@ -1,0 +1,471 @@
+#include "engine/store/store.h"
+
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+using ::testing::HasSubstr;
+using ::testing::IsEmpty;
+
+using Contents = std::map<std::string, std::variant<int, std::string>>;
+
+fs::path makeTempDir() {
+  std::random_device seed;
+  for (;;) {
+    fs::path dir = fs::temp_directory_path() / ("mechshift-store-test-" + std::to_string(seed()));
+    if (fs::create_directory(dir)) return dir;
+  }
+}
+
+std::string readBytes(const fs::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
+void writeBytes(const fs::path& path, const std::string& bytes) {
+  std::ofstream(path, std::ios::binary) << bytes;
+}
+
+std::string randomBytes(size_t count, unsigned seed) {
+  std::mt19937 random(seed);
+  std::string bytes(count, '\0');
+  for (char& byte : bytes) byte = static_cast<char>(random());
+  return bytes;
+}
+
+// Runs SQL on the file through a connection of its own, as another program would.
+void execSql(const std::string& path, const std::string& sql) {
+  sqlite3* db = nullptr;
+  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
+      << sqlite3_errmsg(db);
+  sqlite3_close(db);
+}
+
+// Everything in a store, read back through the public API.
+Contents contentsOf(const PersistentStore& store) {
+  Contents contents;
+  for (const std::string& key : store.keys()) {
+    if (auto text = store.getString(key)) {
+      contents[key] = *text;
+    } else {
+      contents[key] = store.getInt(key);
+    }
+  }
+  return contents;
+}
+
+class StoreTest : public ::testing::Test {
+ protected:
+  void TearDown() override { fs::remove_all(dir_); }
+
+  [[nodiscard]] std::string file(const std::string& name = "progress.db") const {
+    return (dir_ / name).string();
+  }
+  [[nodiscard]] std::unique_ptr<PersistentStore> open(const std::string& path) {
+    return std::make_unique<PersistentStore>(path, [this](const std::string& message) {
+      warnings_.push_back(message);
+      warnedFrom_.push_back(std::this_thread::get_id());
+    });
+  }
+  [[nodiscard]] std::unique_ptr<PersistentStore> open() { return open(file()); }
+
+  fs::path dir_ = makeTempDir();
+  std::vector<std::string> warnings_;
+  std::vector<std::thread::id> warnedFrom_;
+};
+
+TEST_F(StoreTest, ReadsSeeWritesAtOnceAndFallBackToDefaults) {
+  auto store = open();
+  store->setInt("coins", 42);
+  store->setString("name", "Ada");
+  store->setInt("coins", -5);
+
+  EXPECT_EQ(store->getInt("coins"), -5);
+  EXPECT_EQ(store->getString("name"), "Ada");
+  EXPECT_EQ(store->getString("name", "nobody"), "Ada");
+  EXPECT_TRUE(store->hasKey("coins"));
+  EXPECT_FALSE(store->hasKey("missing"));
+  EXPECT_EQ(store->getInt("missing"), 0);
+  EXPECT_EQ(store->getInt("missing", 7), 7);
+  EXPECT_EQ(store->getString("missing"), std::nullopt);
+  EXPECT_EQ(store->getString("missing", "nobody"), "nobody");
+  EXPECT_EQ(store->keys(), (std::vector<std::string>{"coins", "name"}));
+  EXPECT_EQ(store->path(), file());
+  EXPECT_EQ(store->openResult().status, StoreOpenResult::Status::Opened);
+  EXPECT_THAT(warnings_, IsEmpty());
+}
+
+TEST_F(StoreTest, AKeyHoldsOneTypeAtATime) {
+  auto store = open();
+  store->setInt("slot", 1);
+  store->setString("slot", "one");
+  EXPECT_EQ(store->getInt("slot", -1), -1);
+  EXPECT_EQ(store->getString("slot"), "one");
+
+  store->setInt("slot", 2);
+  EXPECT_EQ(store->getString("slot"), std::nullopt);
+  EXPECT_EQ(store->getString("slot", "none"), "none");
+  EXPECT_EQ(store->getInt("slot"), 2);
+
+  store.reset();
+  store = open();
+  EXPECT_EQ(store->getString("slot"), std::nullopt);
+  EXPECT_EQ(store->getInt("slot"), 2);
+}
+
+TEST_F(StoreTest, DeleteAndClearAlsoReachTheFile) {
+  auto store = open();
+  store->setInt("a", 1);
+  store->setString("b", "two");
+  store->setInt("c", 3);
+  store->deleteKey("b");
+  store->deleteKey("never-written");
+  EXPECT_FALSE(store->hasKey("b"));
+
+  store.reset();
+  store = open();
+  EXPECT_EQ(contentsOf(*store), (Contents{{"a", 1}, {"c", 3}}));
+
+  // Cleared and written again before the writer runs: the clear must not swallow the write.
+  store->clear();
+  EXPECT_TRUE(store->keys().empty());
+  store->setInt("after", 4);
+  store.reset();
+  store = open();
+  EXPECT_EQ(contentsOf(*store), (Contents{{"after", 4}}));
+}
+
+TEST_F(StoreTest, ValuesSurviveReopen) {
+  const Contents written = {{"min", INT_MIN},
+                            {"max", INT_MAX},
+                            {"zero", 0},
+                            {"empty", std::string()},
+                            {"long", std::string(100000, 'z')},
+                            {"name", "Ada"}};
+  auto store = open();
+  for (const auto& [key, value] : written) {
+    if (const int* number = std::get_if<int>(&value)) {
+      store->setInt(key, *number);
+    } else {
+      store->setString(key, std::get<std::string>(value));
+    }
+  }
+  // A default view has no data at all; it still stands for the empty string.
+  store->setString("no-data", std::string_view());
+
+  store.reset();
+  store = open();
+  Contents expected = written;
+  expected["no-data"] = std::string();
+  EXPECT_EQ(contentsOf(*store), expected);
+  EXPECT_THAT(warnings_, IsEmpty());
+}
+
+TEST_F(StoreTest, DurableWritesAreInTheFileWhileTheStoreIsOpen) {
+  auto store = open();
+  store->setInt("level", 3);
+  store->flush();
+  store->setString("name", "Ada");
+  store->waitUntilDurable();
+
+  // A second connection reads only what the writer committed to the file.
+  auto reader = open();
+  EXPECT_EQ(contentsOf(*reader), (Contents{{"level", 3}, {"name", "Ada"}}));
+  EXPECT_THAT(warnings_, IsEmpty());
+}
+
+TEST_F(StoreTest, TwoStoresAreIndependent) {
+  auto first = open(file("first.db"));
+  auto second = open(file("second.db"));
+  first->setInt("shared-name", 1);
+  second->setInt("shared-name", 2);
+  first.reset();
+  second.reset();
+  EXPECT_EQ(open(file("first.db"))->getInt("shared-name"), 1);
+  EXPECT_EQ(open(file("second.db"))->getInt("shared-name"), 2);
+}
+
+TEST_F(StoreTest, KeysAndValuesAreStoredVerbatim) {
+  const std::vector<std::string> texts = {
+      "it's",
+      "\"double\"",
+      "'; DROP TABLE prefs; --",
+      "x') ON CONFLICT DO NOTHING; DELETE FROM prefs WHERE ('1'='1",
+      "?1 :key @key $key",
+      "%s %d %%",
+      "a key with spaces",
+      "  padded  ",
+      "ключ 🎮 キー",
+      "line\nbreak\ttab",
+      std::string("nul\0inside", 10),
+      "",
+      std::string(5000, 'k'),
+  };
+  auto store = open();
+  for (size_t i = 0; i < texts.size(); ++i) {
+    store->setString(texts[i], "value of " + texts[i]);
+    store->setInt("number " + texts[i], static_cast<int>(i));
+  }
+  Contents expected;
+  for (size_t i = 0; i < texts.size(); ++i) {
+    expected[texts[i]] = "value of " + texts[i];
+    expected["number " + texts[i]] = static_cast<int>(i);
+  }
+  EXPECT_EQ(contentsOf(*store), expected);
+
+  store.reset();
+  store = open();
+  EXPECT_EQ(contentsOf(*store), expected);
+  EXPECT_THAT(warnings_, IsEmpty());
+}
+
+TEST_F(StoreTest, ManyWritesThenReopenKeepTheLastValueOfEachKey) {
+  std::mt19937 random(7);
+  Contents model;
+  auto store = open();
+  for (int step = 0; step < 20000; ++step) {
+    const std::string key = "key-" + std::to_string(random() % 200);
+    const unsigned action = random() % 100;
+    if (action < 45) {
+      store->setInt(key, step);
+      model[key] = step;
+    } else if (action < 80) {
+      store->setString(key, "text-" + std::to_string(step));
+      model[key] = "text-" + std::to_string(step);
+    } else if (action < 97) {
+      store->deleteKey(key);
+      model.erase(key);
+    } else if (action < 99) {
+      store->flush();
+    } else if (step % 7 == 0) {
+      store->clear();
+      model.clear();
+    } else {
+      store->waitUntilDurable();
+    }
+  }
+  EXPECT_EQ(contentsOf(*store), model);
+
+  store.reset();
+  store = open();
+  EXPECT_EQ(contentsOf(*store), model);
+  EXPECT_THAT(warnings_, IsEmpty());
+}
+
+TEST_F(StoreTest, AFailedWriteIsReportedOnTheOwnerThreadAndRetried) {
+  auto store = open();
+  store->setInt("coins", 1);
+  store->waitUntilDurable();
+
+  // Another program holding the write lock makes the writer's commit fail.
+  sqlite3* other = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  store->setInt("coins", 2);
+  store->setInt("gems", 5);
+  store->waitUntilDurable();
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_THAT(warnings_[0], HasSubstr(file()));
+  EXPECT_THAT(warnings_[0], HasSubstr("locked"));
+  EXPECT_EQ(warnedFrom_[0], std::this_thread::get_id());
+  EXPECT_EQ(store->getInt("coins"), 2);
+
+  // Changes made while the failed ones wait for a retry are folded in after them.
+  store->clear();
+  store->setInt("keys", 1);
+  store->waitUntilDurable();
+  EXPECT_EQ(warnings_.size(), 1u) << "one warning per streak of failures";
+
+  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(other);
+  store->waitUntilDurable();
+  EXPECT_EQ(warnings_.size(), 1u);
+  store.reset();
+  EXPECT_EQ(contentsOf(*open()), (Contents{{"keys", 1}}));
+}
+
+// Files the store must treat as a new, empty store.
+struct GoodStart {
+  const char* name;
+  const char* relativePath;
+  bool createEmptyFile;
+};
+
+class StoreOpenTest : public StoreTest, public ::testing::WithParamInterface<GoodStart> {};
+
+TEST_P(StoreOpenTest, StartsEmptyWithoutWarningAndPersists) {
+  const std::string path = file(GetParam().relativePath);
+  if (GetParam().createEmptyFile) writeBytes(path, "");
+
+  auto store = open(path);
+  EXPECT_TRUE(store->keys().empty());
+  EXPECT_EQ(store->openResult().status, StoreOpenResult::Status::Opened);
+  store->setInt("saved", 1);
+  store.reset();
+  EXPECT_EQ(open(path)->getInt("saved"), 1);
+  EXPECT_THAT(warnings_, IsEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, StoreOpenTest,
+                         ::testing::Values(GoodStart{"MissingFile", "progress.db", false},
+                                           GoodStart{"EmptyFile", "progress.db", true},
+                                           GoodStart{"MissingDirectories", "a/b/c/progress.db",
+                                                     false}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, RunsInMemoryWhenNoFileCanBeMade) {
+  writeBytes(file("not-a-directory"), "plain file");
+  const std::string path = file("not-a-directory/progress.db");
+
+  auto store = open(path);
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_THAT(warnings_[0], HasSubstr(path));
+  EXPECT_EQ(store->openResult().status, StoreOpenResult::Status::MemoryOnly);
+  store->setInt("coins", 3);
+  store->flush();
+  store->waitUntilDurable();
+  EXPECT_EQ(store->getInt("coins"), 3);
+  store.reset();
+  EXPECT_EQ(readBytes(file("not-a-directory")), "plain file");
+}
+
+// Files that are not a usable store, each made at the given path.
+struct BadFile {
+  const char* name;
+  std::function<void(const std::string& path)> make;
+};
+
+void makeStoreWithDamagedPage(const std::string& path) {
+  {
+    PersistentStore store(path, nullptr);
+    for (int i = 0; i < 400; ++i) store.setString("key-" + std::to_string(i), "some value");
+  }
+  std::string bytes = readBytes(path);
+  ASSERT_GT(bytes.size(), 8192u);
+  bytes.replace(4096, 4096, randomBytes(4096, 3));
+  writeBytes(path, bytes);
+}
+
+// Every row still reads back; only the integrity check sees the damage.
+void makeStoreWithBrokenFreeList(const std::string& path) {
+  execSql(path,
+          "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+          " ivalue INTEGER, svalue TEXT) WITHOUT ROWID;"
+          "PRAGMA user_version = 1;"
+          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 400)"
+          " INSERT INTO prefs SELECT 'key-' || i, 1, NULL, hex(zeroblob(50)) FROM n;"
+          "DELETE FROM prefs WHERE key != 'key-1';");
+  std::string bytes = readBytes(path);
+  // Bytes 36-39 of the header count the free pages; the last one is enough to make it wrong.
+  ASSERT_GT(bytes.size(), 40u);
+  bytes[39] = static_cast<char>(bytes[39] + 3);
+  writeBytes(path, bytes);
+}
+
+const BadFile kBadFiles[] = {
+    {"RandomBytes", [](const std::string& path) { writeBytes(path, randomBytes(8192, 1)); }},
+    {"ShortText", [](const std::string& path) { writeBytes(path, "not a database\n"); }},
+    {"OtherProgramsTables",
+     [](const std::string& path) {
+       execSql(path,
+               "CREATE TABLE scores(name TEXT, points INTEGER);"
+               "INSERT INTO scores VALUES('ada', 10);");
+     }},
+    {"WrongColumns",
+     [](const std::string& path) {
+       execSql(path,
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY, value TEXT);"
+               "PRAGMA user_version = 1;");
+     }},
+    {"KeyNotUnique",
+     [](const std::string& path) {
+       execSql(path,
+               "CREATE TABLE prefs(key TEXT, kind INTEGER NOT NULL, ivalue INTEGER, svalue TEXT);"
+               "PRAGMA user_version = 1;");
+     }},
+    {"UnknownVersion",
+     [](const std::string& path) {
+       { PersistentStore(path, nullptr).setInt("coins", 1); }
+       execSql(path, "PRAGMA user_version = 99;");
+     }},
+    {"RowOfUnknownKind",
+     [](const std::string& path) {
+       { PersistentStore(path, nullptr).setInt("coins", 1); }
+       execSql(path, "UPDATE prefs SET kind = 7;");
+     }},
+    {"IntOutOfRange",
+     [](const std::string& path) {
+       execSql(path,
+               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
+               " ivalue INTEGER, svalue TEXT) WITHOUT ROWID;"
+               "PRAGMA user_version = 1;"
+               "INSERT INTO prefs VALUES('coins', 0, 1099511627776, NULL);");
+     }},
+    {"DamagedPage", makeStoreWithDamagedPage},
+    {"BrokenFreeList", makeStoreWithBrokenFreeList},
+};
+
+class StoreRecoveryTest : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
+
+TEST_P(StoreRecoveryTest, MovesTheFileAsideAndStartsEmpty) {
+  const std::string path = file();
+  GetParam().make(path);
+  const std::string junkWal = randomBytes(1000, 2);
+  writeBytes(path + "-wal", junkWal);
+  const std::string original = readBytes(path);
+
+  auto store = open(path);
+  const std::string aside = path + ".corrupt-1";
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_THAT(warnings_[0], HasSubstr(path));
+  EXPECT_THAT(warnings_[0], HasSubstr(aside));
+  EXPECT_THAT(warnings_[0], HasSubstr(store->openResult().reason));
+  EXPECT_FALSE(store->openResult().reason.empty());
+  EXPECT_EQ(store->openResult().status, StoreOpenResult::Status::Recovered);
+  EXPECT_EQ(store->openResult().movedAsideTo, aside);
+  EXPECT_TRUE(store->keys().empty());
+  EXPECT_EQ(readBytes(aside), original);
+  EXPECT_EQ(readBytes(aside + "-wal"), junkWal);
+
+  store->setInt("fresh", 1);
+  store.reset();
+  store = open(path);
+  EXPECT_EQ(warnings_.size(), 1u);
+  EXPECT_EQ(contentsOf(*store), (Contents{{"fresh", 1}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(Store, StoreRecoveryTest, ::testing::ValuesIn(kBadFiles),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(StoreTest, FilesMovedAsideAreNeverOverwritten) {
+  const std::string path = file();
+  writeBytes(path, randomBytes(4096, 10));
+  open(path).reset();
+  writeBytes(path, randomBytes(4096, 11));
+  open(path).reset();
+
+  ASSERT_EQ(warnings_.size(), 2u);
+  EXPECT_EQ(readBytes(path + ".corrupt-1"), randomBytes(4096, 10));
+  EXPECT_EQ(readBytes(path + ".corrupt-2"), randomBytes(4096, 11));
+}
+
+}  // namespace
+}  // namespace engine
