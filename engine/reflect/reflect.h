@@ -318,6 +318,10 @@ TypeInfo makeTypeInfo() {
     info.fromComponent = [](Component* c) -> void* { return dynamic_cast<T*>(c); };
     Reflect<T> r(info);
     T::reflect(r);
+    // A component that names no base of its own derives from Component.
+    if constexpr (!std::is_same_v<T, Component>) {
+      if (info.base == nullptr) info.base = &typeOf<Component>();
+    }
     return info;
   } else {
     static_assert(HasReflect<T>, "a field type needs a registration list (static reflect)");
@@ -338,6 +342,6 @@ TypeInfo makeTypeInfo() {
 #define MECHSHIFT_TYPE(Name)                     \
  public:                                         \
   static constexpr const char* typeName = #Name; \
-  static void reflect(::engine::Reflect<Name>& r)
+  static void reflect([[maybe_unused]] ::engine::Reflect<Name>& r)
 
 }  // namespace engine

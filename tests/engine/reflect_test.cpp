@@ -1,3 +1,5 @@
+#include <fstream>
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
@@ -69,8 +71,7 @@ TEST_F(ReflectTest, ComponentReferenceTakesTheObjectsComponentOfItsKind) {
 TEST_F(ReflectTest, OperationsConvertArgumentsAndReturnValues) {
   const Value args[] = {Value::of(2), Value::of(3.0)};
   EXPECT_EQ(engine::callOperation(holder, "Sum", args).integer, 5);
-  EXPECT_THROW(engine::callOperation(holder, "Sum", std::span<const Value>(args, 1)),
-               ReflectError);
+  EXPECT_THROW(engine::callOperation(holder, "Sum", std::span<const Value>(args, 1)), ReflectError);
   EXPECT_THROW(engine::callOperation(holder, "Nope", {}), ReflectError);
 }
 
