@@ -283,11 +283,12 @@ void World::destroyScene(Scene& scene) {
 void World::collectGarbage() {
   if (!garbage_) return;
   garbage_ = false;
+  // The start queue holds plain pointers: drop the destroyed ones before they are freed.
+  std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
   for (auto& object : objects_) {
     std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
   }
   std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
-  std::erase_if(pendingStarts_, [](Component* c) { return c->destroyed_; });
   orderDirty_ = true;
 }
 

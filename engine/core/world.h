@@ -65,9 +65,11 @@ class World {
   [[nodiscard]] SceneManager& scenes() { return *scenes_; }
   [[nodiscard]] AssetStore& assets() { return *assets_; }
 
-  // World services (physics, animation, tweens, ...), one per type.
+  // World services (physics, animation, tweens, ...), one per type: adding a type that is
+  // already there gives the one there.
   template <class S, class... Args>
   S& addService(Args&&... args) {
+    if (S* existing = findService<S>()) return *existing;
     auto service = std::make_unique<S>(std::forward<Args>(args)...);
     S& ref = *service;
     serviceIndex_[typeid(S)] = service.get();

@@ -74,15 +74,16 @@ SceneObject& AssetStore::loadTemplateFile(const std::string& key, const std::str
   const json doc = readContentFile(file);
   ObjectBuilder builder(world_, world_.templateScene(), file);
   try {
-    builder.build(doc, "", nullptr);
+    SceneObject& root = builder.build(doc, "", nullptr);
+    // Known before its references resolve, so that a template may name itself.
+    templates_[key] = &root;
     builder.resolveReferences();
+    return root;
   } catch (...) {
+    templates_.erase(key);
     builder.discardAll();
     throw;
   }
-  SceneObject* root = builder.roots().front();
-  templates_[key] = root;
-  return *root;
 }
 
 SceneObject& AssetStore::findTemplate(std::string_view name) {

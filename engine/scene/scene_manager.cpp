@@ -29,6 +29,8 @@ void SceneManager::useBuild(std::string_view build) {
   const std::string place = "/" + build_;
   const json scenes = it->value("scenes", json::array());
   const json aliases = it->value("aliases", json::object());
+  if (!scenes.is_array()) throw ContentError(file, place + "/scenes", "expected a list");
+  if (!aliases.is_object()) throw ContentError(file, place + "/aliases", "expected an object");
   for (const json& entry : scenes) {
     if (!entry.is_object() || !entry.contains("name") || !entry.contains("file")) {
       throw ContentError(file, place + "/scenes", "each scene needs a \"name\" and a \"file\"");
