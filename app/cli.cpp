@@ -1,0 +1,96 @@
+#include "app/cli.h"
+
+#include <ostream>
+
+#include <fmt/format.h>
+#include <CLI/CLI.hpp>
+
+#include "app/inspector.h"
+#include "app/runner.h"
+#include "app/types.h"
+#include "engine/scene/content_error.h"
+#include "engine/scene/scene_manager.h"
+
+namespace mechshift {
+
+namespace {
+
+std::unique_ptr<engine::World> worldFor(const std::string& build) {
+  engine::WorldConfig config;
+  config.types = mechshiftTypes();
+  config.build = build;
+  return std::make_unique<engine::World>(std::move(config));
+}
+
+int listScenes(const std::string& build, std::ostream& out) {
+  printBuild(*worldFor(build), out);
+  return 0;
+}
+
+// Loads the scene as a script's `start NAME` would, without running a frame.
+engine::Scene& loadForTree(engine::World& world, const std::string& scene) {
+  engine::SceneManager& scenes = world.scenes();
+  if (scene.ends_with(".json")) return scenes.loadNow(scene, scene, -1, engine::LoadMode::Single);
+  if (!scenes.indexOf(scene)) {
+    throw engine::ContentError(
+        fmt::format("no scene named \"{}\" in build {}", scene, scenes.buildName()));
+  }
+  scenes.load(scene);
+  const std::vector<std::string> errors = world.log().takeErrors();
+  if (!errors.empty()) throw engine::ContentError(errors.front());
+  return *scenes.activeScene();
+}
+
+int printTree(const std::string& build, const std::string& scene, std::ostream& out) {
+  auto world = worldFor(build);
+  printSceneTree(loadForTree(*world, scene), out);
+  return 0;
+}
+
+struct Choices {
+  std::vector<std::string> files;
+  bool echoLog = false;
+  std::string build = "main";
+  std::string scene;
+};
+
+void addSubcommands(CLI::App& app, Choices& c) {
+  CLI::App* run = app.add_subcommand("run", "Runs scenario scripts, each in a fresh world");
+  run->add_option("FILE", c.files, "Scenario scripts (.scn)")->required();
+  run->add_flag("--log", c.echoLog, "Echo the game's debug log to stderr");
+  CLI::App* scenes =
+      app.add_subcommand("scenes", "Lists a build's scenes with index, file, aliases");
+  scenes->add_option("--build", c.build, "The build: main or second")->capture_default_str();
+  CLI::App* tree = app.add_subcommand("tree", "Prints a scene's objects, components and fields");
+  tree->add_option("SCENE", c.scene, "A scene name or alias of the build, or a .json file")
+      ->required();
+  tree->add_option("--build", c.build, "The build: main or second")->capture_default_str();
+}
+
+int dispatch(const CLI::App& app, const Choices& c, std::ostream& out) {
+  if (app.got_subcommand("run")) return runScripts(c.files, out, RunOptions{c.echoLog});
+  if (app.got_subcommand("scenes")) return listScenes(c.build, out);
+  return printTree(c.build, c.scene, out);
+}
+
+}  // namespace
+
+int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) {
+  CLI::App app("Plays Mechshift headless and drives it from scenario scripts.", "mechshift");
+  Choices choices;
+  addSubcommands(app, choices);
+  app.require_subcommand(1);
+  try {
+    app.parse(argc, argv);
+  } catch (const CLI::ParseError& e) {
+    return app.exit(e, out, err);
+  }
+  try {
+    return dispatch(app, choices, out);
+  } catch (const std::exception& e) {
+    err << "mechshift: " << e.what() << '\n';
+    return 1;
+  }
+}
+
+}  // namespace mechshift

@@ -1,0 +1,111 @@
+// Running: start, step, advance, until.
+#include <filesystem>
+
+#include <fmt/format.h>
+
+#include "app/checks.h"
+#include "app/commands.h"
+#include "app/runner.h"
+#include "app/script_args.h"
+#include "app/script_error.h"
+#include "engine/scene/content_error.h"
+#include "engine/scene/scene_manager.h"
+
+namespace mechshift {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr double kDefaultWithin = 60.0;
+
+// Whether the seconds of real time have passed since start; sums of frame lengths land a
+// hair short of round numbers.
+bool hasPassed(Script& script, double start, double seconds) {
+  return script.world().clock().realTime() - start + 1e-9 >= seconds;
+}
+
+// Relative to the current folder first, then to the script's.
+fs::path sceneFile(const Script& script, const Args& args, const std::string& name) {
+  const fs::path path(name);
+  if (path.is_absolute() || fs::exists(path)) return path;
+  const fs::path beside = script.folder() / path;
+  if (fs::exists(beside)) return beside;
+  args.fail(fmt::format("no scene file \"{}\" here nor beside the script", name));
+}
+
+void runFor(Script& script, double seconds) {
+  const double start = script.world().clock().realTime();
+  while (!hasPassed(script, start, seconds)) script.frame();
+}
+
+double seconds(Args& args, std::string_view what) {
+  const double s = args.number(what);
+  if (s < 0) args.fail("seconds cannot be negative");
+  return s;
+}
+
+// "within SECONDS" at the end of the line, taken off it.
+double withinSeconds(Args& args) {
+  const std::span<const Token> left = args.left();
+  const size_t n = left.size();
+  if (n < 2 || left[n - 2].kind != Token::Kind::Name || left[n - 2].text != "within") {
+    return kDefaultWithin;
+  }
+  Args tail(args.command(), args.takeLast(2));
+  tail.next("within");
+  return seconds(tail, "seconds after within");
+}
+
+// A path that names nothing yet only means the check does not hold yet.
+CheckResult checkNow(Script& script, const Args& args) {
+  try {
+    return evaluateCheck(script, args);
+  } catch (const NamesNothing& e) {
+    return {false, e.what()};
+  }
+}
+
+}  // namespace
+
+void startCommand(Script& script, Args& args) {
+  engine::SceneManager& scenes = script.world().scenes();
+  if (args.empty()) return scenes.load(0);
+  const std::string name = args.word("a scene name, alias or .json file");
+  args.end();
+  if (!name.ends_with(".json")) return scenes.load(name);
+  try {
+    scenes.loadFile(sceneFile(script, args, name).string());
+  } catch (const engine::ContentError& e) {
+    args.fail(e.what());
+  }
+}
+
+void stepCommand(Script& script, Args& args) {
+  const int64_t frames = args.empty() ? 1 : args.integer("a number of frames");
+  args.end();
+  if (frames < 0) args.fail("cannot run a negative number of frames");
+  for (int64_t i = 0; i < frames; ++i) script.frame();
+}
+
+void advanceCommand(Script& script, Args& args) {
+  const double s = seconds(args, "seconds of real time");
+  args.end();
+  runFor(script, s);
+}
+
+void untilCommand(Script& script, Args& args) {
+  const double within = withinSeconds(args);
+  if (args.empty()) args.fail("expects what to wait for, as after expect");
+  checkNow(script, args);  // a badly written check is an error before any frame runs
+  const double start = script.world().clock().realTime();
+  CheckResult last;
+  do {
+    script.frame();
+    last = checkNow(script, args);
+    if (last.holds) return script.pass();
+  } while (!hasPassed(script, start, within));
+  script.fail(last.got);
+}
+
+}  // namespace mechshift

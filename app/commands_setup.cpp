@@ -1,0 +1,101 @@
+// World set-up: build, seed, clock, frame, store, and the simulated services.
+#include <limits>
+
+#include <fmt/format.h>
+
+#include "app/commands.h"
+#include "app/runner.h"
+#include "app/script_args.h"
+#include "app/script_error.h"
+#include "engine/scene/content_error.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/store.h"
+#include "engine/text/format.h"
+
+namespace mechshift {
+
+namespace {
+
+int storeInt(Script& script, Args& args) {
+  const engine::Value v = script.value(args.next("a whole number"));
+  if (v.type != engine::Value::Type::Int || v.integer < std::numeric_limits<int>::min() ||
+      v.integer > std::numeric_limits<int>::max()) {
+    args.fail("expects a whole number that fits the store, got " + v.describe());
+  }
+  return static_cast<int>(v.integer);
+}
+
+std::string storeText(Script& script, Args& args) {
+  const engine::Value v = script.value(args.next("a quoted text"));
+  if (v.type != engine::Value::Type::String)
+    args.fail("expects a quoted text, got " + v.describe());
+  return v.text;
+}
+
+}  // namespace
+
+void buildCommand(Script& script, Args& args) {
+  const std::string build = args.word("a build name such as main");
+  args.end();
+  try {
+    script.world().scenes().useBuild(build);
+  } catch (const engine::ContentError& e) {
+    args.fail(e.what());
+  }
+}
+
+void seedCommand(Script& script, Args& args) {
+  const int64_t seed = args.integer("a seed");
+  args.end();
+  if (seed < 0) args.fail("a seed cannot be negative");
+  script.world().random().seed(static_cast<uint64_t>(seed));
+}
+
+void clockCommand(Script& script, Args& args) {
+  const std::string text = args.word("a time such as 2026-03-01T12:00:00Z");
+  args.end();
+  const auto time = engine::parseDateTime(text);
+  if (!time) args.fail(fmt::format("\"{}\" is no time such as 2026-03-01T12:00:00Z", text));
+  script.world().clock().setUniversalTime(*time);
+}
+
+void frameCommand(Script& script, Args& args) {
+  const double seconds = args.number("the seconds of one frame");
+  args.end();
+  if (!(seconds > 0)) args.fail("a frame must last longer than 0 seconds");
+  script.world().clock().setFrameSeconds(seconds);
+}
+
+void storeCommand(Script& script, Args& args) {
+  engine::PersistentStore& store = script.world().store();
+  const std::string what = args.choice({"int", "str", "delete", "clear"});
+  if (what == "int") {
+    const std::string key = args.word("a key");
+    store.setInt(key, storeInt(script, args));
+  } else if (what == "str") {
+    const std::string key = args.word("a key");
+    store.setString(key, storeText(script, args));
+  } else if (what == "delete") {
+    store.deleteKey(args.word("a key"));
+  } else {
+    store.clear();
+  }
+  args.end();
+}
+
+void networkCommand(Script& script, Args& args) {
+  setUpNetwork(script.services(), args);
+  notAvailableYet(args.command());
+}
+
+void remoteCommand(Script& script, Args& args) {
+  setUpRemote(script.services(), args);
+  notAvailableYet(args.command());
+}
+
+void adsCommand(Script& script, Args& args) {
+  setUpAds(script.services(), args);
+  notAvailableYet(args.command());
+}
+
+}  // namespace mechshift

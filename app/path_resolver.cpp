@@ -1,0 +1,347 @@
+#include "app/path_resolver.h"
+
+#include <fmt/format.h>
+
+#include "app/builtin_members.h"
+#include "app/script_error.h"
+#include "engine/reflect/registry.h"
+#include "engine/scene/content_error.h"
+#include "engine/scene/scene_manager.h"
+
+namespace mechshift {
+
+using engine::Component;
+using engine::Kind;
+using engine::SceneObject;
+using engine::TypeInfo;
+using engine::Value;
+
+namespace {
+
+Node at(Node::Kind kind, std::string where) {
+  Node n;
+  n.kind = kind;
+  n.where = std::move(where);
+  return n;
+}
+Node missing(std::string where, std::string why) {
+  Node n = at(Node::Kind::Missing, std::move(where));
+  n.why = std::move(why);
+  return n;
+}
+Node objectNode(SceneObject& object, std::string where, Node::Kind kind = Node::Kind::Object) {
+  Node n = at(kind, std::move(where));
+  n.object = &object;
+  return n;
+}
+Node componentNode(Component& component, std::string where) {
+  Node n = at(Node::Kind::Component, std::move(where));
+  n.component = &component;
+  return n;
+}
+Node dataNode(const TypeInfo& type, void* addr, std::string where) {
+  Node n = at(Node::Kind::Data, std::move(where));
+  n.type = &type;
+  n.addr = addr;
+  return n;
+}
+Node computed(Value value, std::string where, std::function<void(const Value&)> setter = {}) {
+  Node n = at(Node::Kind::Computed, std::move(where));
+  n.value = std::move(value);
+  n.setter = std::move(setter);
+  return n;
+}
+
+template <class Owner>
+Node builtin(const BuiltinMember<Owner>& m, Owner& owner, std::string where) {
+  std::function<void(const Value&)> setter;
+  if (m.set) setter = [set = m.set, &owner](const Value& v) { set(owner, v); };
+  return computed(m.get(owner), std::move(where), std::move(setter));
+}
+
+// A field or property of a record or component by name; owner as the reflection wants it.
+std::optional<Node> reflectedMember(const TypeInfo& type, void* owner, const std::string& name,
+                                    const std::string& where) {
+  if (const engine::FieldInfo* field = type.findField(name)) {
+    return dataNode(*field->type, field->address(owner), where);
+  }
+  const engine::PropertyInfo* prop = type.findProperty(name);
+  if (prop == nullptr) return std::nullopt;
+  std::function<void(const Value&)> setter;
+  if (prop->set) setter = [prop, owner](const Value& v) { prop->set(owner, v); };
+  return computed(prop->get(owner), where, std::move(setter));
+}
+
+void* ownerOf(Component& c) {
+  return static_cast<void*>(&c);
+}
+
+SceneObject* childNamed(const SceneObject& parent, const std::string& name) {
+  for (SceneObject* child : parent.children()) {
+    if (!child->isDestroyed() && child->name() == name) return child;
+  }
+  return nullptr;
+}
+
+bool isList(const Node& node) {
+  return node.kind == Node::Kind::Data &&
+         (node.type->kind == Kind::List || node.type->kind == Kind::Array);
+}
+
+}  // namespace
+
+Node Resolver::resolve(std::string_view text) const {
+  return resolve(parseValuePath(text));
+}
+
+Node Resolver::resolve(const ValuePath& path) const {
+  size_t next = 0;
+  Node node = root(path, next);
+  for (; next < path.steps.size(); ++next) {
+    const PathStep& step = path.steps[next];
+    if (step.kind == PathStep::Kind::Member && step.name == "exists") {
+      node = computed(Value::of(settle(node).kind != Node::Kind::Missing), node.where + ".exists");
+      continue;
+    }
+    // Members and components are those of what a reference names; indexes are the list's.
+    const Node current = step.kind == PathStep::Kind::Index ? node : settle(node);
+    if (current.kind == Node::Kind::Missing) {
+      throw NamesNothing(fmt::format("{} names nothing: {}", path.text, current.why));
+    }
+    node = apply(current, step);
+  }
+  return node;
+}
+
+Node Resolver::root(const ValuePath& path, size_t& next) const {
+  switch (path.root) {
+    case ValuePath::Root::Engine:
+      return at(Node::Kind::Engine, "engine");
+    case ValuePath::Root::Object:
+      return objectRoot(path);
+    case ValuePath::Root::Type:
+      return typeRoot(path, next);
+  }
+  return {};
+}
+
+Node Resolver::typeRoot(const ValuePath& path, size_t& next) const {
+  const TypeInfo* type = world_.types().find(path.typeName);
+  if (type == nullptr) throw ScriptError(fmt::format("no type named \"{}\"", path.typeName));
+  const std::string where = path.typeName + (path.activeOnly ? "!" : "");
+  if (!path.steps.empty() && path.steps[0].kind == PathStep::Kind::Member) {
+    if (const engine::StaticFieldInfo* s = type->findStatic(path.steps[0].name)) {
+      next = 1;
+      return dataNode(*s->type, s->address(world_), where + "." + s->name);
+    }
+  }
+  if (type->kind != Kind::Component) {
+    throw ScriptError(
+        fmt::format("{} is no component type (and has no such static field)", path.typeName));
+  }
+  for (Component* c : world_.componentsInOrder()) {
+    if (c->isDestroyed() || (path.activeOnly && !c->sceneObject().activeInHierarchy())) continue;
+    if (type->fromComponent(c) != nullptr) return componentNode(*c, where);
+  }
+  return missing(where, fmt::format("no live {}{}", path.activeOnly ? "active " : "", type->name));
+}
+
+Node Resolver::objectRoot(const ValuePath& path) const {
+  for (engine::Scene* scene : world_.scenes().loadedScenes()) {
+    for (SceneObject* object : scene->roots()) {
+      if (object->isDestroyed() || object->name() != path.objectNames.front()) continue;
+      for (size_t i = 1; object != nullptr && i < path.objectNames.size(); ++i) {
+        object = childNamed(*object, path.objectNames[i]);
+      }
+      if (object != nullptr) return objectNode(*object, object->path());
+    }
+  }
+  std::string where;
+  for (const std::string& name : path.objectNames) where += "/" + name;
+  return missing(where, "no object at " + where);
+}
+
+Node Resolver::apply(const Node& node, const PathStep& step) const {
+  switch (step.kind) {
+    case PathStep::Kind::Member:
+      return member(node, step.name);
+    case PathStep::Kind::Index:
+      return index(node, step.index);
+    case PathStep::Kind::Component:
+      return componentOf(node, step.name);
+  }
+  return node;
+}
+
+Node Resolver::settle(const Node& node) const {
+  Value target;
+  if (node.kind == Node::Kind::Computed) {
+    target = node.value;
+  } else if (node.kind == Node::Kind::Data && node.type->kind == Kind::Asset) {
+    void* record = node.type->readRef(node.addr);
+    if (record == nullptr) return missing(node.where, node.where + " is none");
+    return dataNode(*node.type->targetType(), record, node.where);
+  } else if (node.kind == Node::Kind::Data &&
+             (node.type->kind == Kind::ObjectRef || node.type->kind == Kind::ComponentRef)) {
+    target = engine::readValue(*node.type, node.addr);
+  } else {
+    return node;
+  }
+  if (target.type == Value::Type::Object) {
+    return target.object ? objectNode(*target.object, node.where)
+                         : missing(node.where, node.where + " is none");
+  }
+  if (target.type == Value::Type::Component) {
+    return target.component ? componentNode(*target.component, node.where)
+                            : missing(node.where, node.where + " is none");
+  }
+  return node;
+}
+
+Node Resolver::member(const Node& node, const std::string& name) const {
+  const std::string where = node.where + "." + name;
+  switch (node.kind) {
+    case Node::Kind::Engine:
+      if (const EngineMember* m = findEngineMember(name)) return builtin(*m, world_, where);
+      throw ScriptError(fmt::format("engine has no member \"{}\"", name));
+    case Node::Kind::Object:
+      return objectMember(*node.object, name, where);
+    case Node::Kind::Component:
+      return componentMember(*node.component, name, where);
+    case Node::Kind::Data:
+      return dataMember(node, name);
+    case Node::Kind::Children:
+      if (name == "count") return computed(Value::of(int64_t(node.object->childCount())), where);
+      break;
+    default:
+      break;
+  }
+  throw ScriptError(fmt::format("{} has no member \"{}\"", node.where, name));
+}
+
+Node Resolver::objectMember(SceneObject& object, const std::string& name,
+                            const std::string& where) const {
+  if (const ObjectMember* m = findObjectMember(name)) return builtin(*m, object, where);
+  if (name == "child") return objectNode(object, where, Node::Kind::Children);
+  // A widget's or audio source's members read through the object that carries it.
+  for (const auto& c : object.components()) {
+    if (c->isDestroyed() || c->typeInfo() == nullptr) continue;
+    if (auto found = reflectedMember(*c->typeInfo(), ownerOf(*c), name, where)) return *found;
+  }
+  throw ScriptError(fmt::format(
+      "{} has no member \"{}\" (no built-in, nor a field of its components)", object.path(), name));
+}
+
+Node Resolver::componentMember(Component& component, const std::string& name,
+                               const std::string& where) const {
+  if (component.typeInfo() != nullptr) {
+    if (auto found = reflectedMember(*component.typeInfo(), ownerOf(component), name, where)) {
+      return *found;
+    }
+  }
+  if (name == "enabled") {
+    return computed(Value::of(component.isEnabled()), where, [&component](const Value& v) {
+      if (v.type != Value::Type::Bool) throw ScriptError("enabled takes true or false");
+      component.setEnabled(v.boolean);
+    });
+  }
+  return objectMember(component.sceneObject(), name, where);
+}
+
+Node Resolver::dataMember(const Node& node, const std::string& name) const {
+  const std::string where = node.where + "." + name;
+  if (isList(node) && name == "count") {
+    return computed(Value::of(static_cast<int64_t>(node.type->count(node.addr))), where);
+  }
+  if (node.type->kind == Kind::Record) {
+    if (auto found = reflectedMember(*node.type, node.addr, name, where)) return *found;
+    throw ScriptError(
+        fmt::format("{} ({}) has no field \"{}\"", node.where, node.type->name, name));
+  }
+  throw ScriptError(fmt::format("{} is a {} value without members", node.where, node.type->name));
+}
+
+Node Resolver::index(const Node& node, size_t i) const {
+  const std::string where = fmt::format("{}[{}]", node.where, i);
+  if (node.kind == Node::Kind::Children) {
+    SceneObject* child = node.object->child(i);
+    if (child != nullptr && !child->isDestroyed()) return objectNode(*child, where);
+    return missing(
+        where, fmt::format("{} has {} children", node.object->path(), node.object->childCount()));
+  }
+  if (!isList(node)) throw ScriptError(node.where + " is no list: it takes no [index]");
+  const size_t n = node.type->count(node.addr);
+  if (i < n) return dataNode(*node.type->element, node.type->at(node.addr, i), where);
+  return missing(where, fmt::format("{} has {} entries", node.where, n));
+}
+
+Node Resolver::componentOf(const Node& node, const std::string& typeName) const {
+  const TypeInfo* type = world_.types().find(typeName);
+  if (type == nullptr || type->kind != Kind::Component) {
+    throw ScriptError(fmt::format("no component type named \"{}\"", typeName));
+  }
+  SceneObject& object = objectOf(node);
+  const std::string where = node.where + ":" + typeName;
+  for (const auto& c : object.components()) {
+    if (!c->isDestroyed() && type->fromComponent(c.get())) return componentNode(*c, where);
+  }
+  return missing(where, fmt::format("{} has no {}", object.path(), typeName));
+}
+
+SceneObject& Resolver::objectOf(const Node& node) const {
+  const Node target = settle(node);
+  if (target.kind == Node::Kind::Missing) {
+    throw NamesNothing(fmt::format("{} names nothing: {}", node.where, target.why));
+  }
+  if (target.kind == Node::Kind::Object) return *target.object;
+  if (target.kind == Node::Kind::Component) return target.component->sceneObject();
+  throw ScriptError(node.where + " names no object nor component");
+}
+
+Value Resolver::read(const Node& node) const {
+  switch (node.kind) {
+    case Node::Kind::Missing:
+      throw NamesNothing(fmt::format("{} names nothing: {}", node.where, node.why));
+    case Node::Kind::Object:
+      return Value::of(node.object);
+    case Node::Kind::Component:
+      return Value::of(node.component);
+    case Node::Kind::Computed:
+      return node.value;
+    case Node::Kind::Data:
+      if (isList(node)) throw ScriptError(node.where + " is a list: compare its count or an entry");
+      if (node.type->kind == Kind::Record || node.type->kind == Kind::Event) {
+        throw ScriptError(
+            fmt::format("{} is a {}: name one of its members", node.where, node.type->name));
+      }
+      return engine::readValue(*node.type, node.addr);
+    default:
+      throw ScriptError(node.where + " names no single value");
+  }
+}
+
+void Resolver::write(const Node& node, const Value& value) const {
+  try {
+    if (node.kind == Node::Kind::Computed && node.setter) return node.setter(value);
+    if (node.kind == Node::Kind::Data && !isList(node) && node.type->kind != Kind::Record) {
+      return engine::assignValue(world_, *node.type, node.addr, value);
+    }
+  } catch (const engine::ReflectError& e) {
+    throw ScriptError(fmt::format("{}: {}", node.where, e.what()));
+  } catch (const engine::ContentError& e) {
+    throw ScriptError(fmt::format("{}: {}", node.where, e.what()));
+  }
+  if (node.kind == Node::Kind::Missing) (void)read(node);
+  throw ScriptError(node.where + " cannot be set");
+}
+
+std::optional<std::vector<Value>> Resolver::elements(const Node& node) const {
+  if (!isList(node)) return std::nullopt;
+  std::vector<Value> out;
+  for (size_t i = 0; i < node.type->count(node.addr); ++i) {
+    out.push_back(read(dataNode(*node.type->element, node.type->at(node.addr, i), node.where)));
+  }
+  return out;
+}
+
+}  // namespace mechshift

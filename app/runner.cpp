@@ -1,0 +1,143 @@
+#include "app/runner.h"
+
+#include <fstream>
+#include <ostream>
+
+#include <fmt/format.h>
+#include <fmt/ranges.h>
+
+#include "app/commands.h"
+#include "app/script_args.h"
+#include "app/script_error.h"
+#include "app/types.h"
+
+namespace mechshift {
+
+namespace {
+
+std::unique_ptr<engine::World> freshWorld(const RunOptions& options) {
+  engine::WorldConfig config;
+  config.types = mechshiftTypes();
+  auto world = std::make_unique<engine::World>(std::move(config));
+  world->log().setEcho(options.echoLog);
+  return world;
+}
+
+std::vector<std::string> readLines(const std::string& file) {
+  std::ifstream in(file, std::ios::binary);
+  if (!in || std::filesystem::is_directory(file)) throw ScriptError("cannot be read");
+  std::vector<std::string> lines;
+  for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
+  // A byte order mark is not part of the first command.
+  if (!lines.empty() && lines.front().starts_with("\xEF\xBB\xBF")) lines.front().erase(0, 3);
+  return lines;
+}
+
+// The command as written: from its first token to the end of its last, comment left out.
+std::string writtenCommand(const std::string& line, const std::vector<Token>& tokens) {
+  const size_t start = tokens.front().column - 1;
+  return line.substr(start, tokens.back().end - start);
+}
+
+Tally runOne(const std::string& file, std::ostream& out, const RunOptions& options) {
+  try {
+    return Script(out, file, options).run();
+  } catch (const std::exception& e) {
+    // Only the world's own set-up (a bad builds.json) fails before the first line.
+    out << fmt::format("ERROR {}:0: {}\n", file, e.what());
+    return {0, 1};
+  }
+}
+
+}  // namespace
+
+Command findCommand(std::string_view name) {
+  static const std::pair<std::string_view, Command> kCommands[] = {
+      {"build", buildCommand},     {"seed", seedCommand},       {"clock", clockCommand},
+      {"frame", frameCommand},     {"store", storeCommand},     {"network", networkCommand},
+      {"remote", remoteCommand},   {"ads", adsCommand},         {"start", startCommand},
+      {"step", stepCommand},       {"advance", advanceCommand}, {"until", untilCommand},
+      {"call", callCommand},       {"press", pressCommand},     {"set", setCommand},
+      {"key", keyCommand},         {"axis", axisCommand},       {"contact", contactCommand},
+      {"collide", collideCommand}, {"expect", expectCommand},
+  };
+  for (const auto& [word, command] : kCommands) {
+    if (word == name) return command;
+  }
+  return nullptr;
+}
+
+Script::Script(std::ostream& out, std::string file, const RunOptions& options)
+    : out_(out),
+      file_(std::move(file)),
+      folder_(std::filesystem::path(file_).parent_path()),
+      world_(freshWorld(options)),
+      resolver_(*world_) {}
+
+Tally Script::run() {
+  try {
+    const std::vector<std::string> lines = readLines(file_);
+    for (lineNumber_ = 1; lineNumber_ <= lines.size(); ++lineNumber_) {
+      runLine(lines[lineNumber_ - 1]);
+    }
+  } catch (const std::exception& e) {
+    // Script, content and reflection errors, and anything the game's code threw.
+    out_ << fmt::format("ERROR {}:{}: {}\n", file_, lineNumber_, e.what());
+    ++tally_.failed;
+  }
+  return tally_;
+}
+
+void Script::runLine(const std::string& line) {
+  const std::vector<Token> tokens = lexLine(line);
+  if (tokens.empty()) return;
+  command_ = writtenCommand(line, tokens);
+  const Token& first = tokens.front();
+  const Command command = first.kind == Token::Kind::Name ? findCommand(first.text) : nullptr;
+  if (command == nullptr) throw ScriptError(fmt::format("unknown command {}", first.written()));
+  Args args(first.text, std::span<const Token>(tokens).subspan(1));
+  command(*this, args);
+  reportLoggedErrors();
+}
+
+// Destroyed objects are released between commands too, as between frames.
+void Script::reportLoggedErrors() {
+  world_->collectGarbage();
+  const std::vector<std::string> errors = world_->log().takeErrors();
+  if (!errors.empty()) throw ScriptError(fmt::format("{}", fmt::join(errors, "; ")));
+}
+
+void Script::frame() {
+  world_->step();
+  reportLoggedErrors();
+}
+
+void Script::fail(const std::string& got) {
+  out_ << fmt::format("FAIL {}:{}: {} (got {})\n", file_, lineNumber_, command_, got);
+  ++tally_.failed;
+}
+
+engine::Value Script::value(const Token& token) const {
+  if (token.kind == Token::Kind::Substitution) return resolver_.read(resolver_.resolve(token.text));
+  if (token.kind == Token::Kind::Name && token.text.starts_with('/')) {
+    return resolver_.read(resolver_.resolve(token.text));
+  }
+  return token.literal();
+}
+
+Node Script::resolve(const Token& token) const {
+  if (token.kind != Token::Kind::Name && token.kind != Token::Kind::String) {
+    throw ScriptError(fmt::format("expected a value path, got {}", token.written()));
+  }
+  return resolver_.resolve(token.text);
+}
+
+int runScripts(const std::vector<std::string>& files, std::ostream& out,
+               const RunOptions& options) {
+  Tally total;
+  for (const std::string& file : files) total += runOne(file, out, options);
+  out << fmt::format("{} passed, {} failed\n", total.passed, total.failed);
+  return total.failed == 0 ? 0 : 1;
+}
+
+}  // namespace mechshift

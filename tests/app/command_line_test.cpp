@@ -1,0 +1,81 @@
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+#include "app/cli.h"
+#include "tests/app/script_folder.h"
+
+namespace mechshift {
+namespace {
+
+struct Result {
+  int status;
+  std::string out;
+  std::string err;
+};
+
+Result commandLine(std::vector<std::string> words) {
+  words.insert(words.begin(), "mechshift");
+  std::vector<char*> argv;
+  for (std::string& w : words) argv.push_back(w.data());
+  std::ostringstream out, err;
+  const int status = runCommandLine(static_cast<int>(argv.size()), argv.data(), out, err);
+  return {status, out.str(), err.str()};
+}
+
+TEST(RunnerCommandLine, ListsBuildsAndPrintsSceneTrees) {
+  const struct {
+    std::vector<std::string> words;
+    const char* shown;
+  } cases[] = {
+      {{"--help"}, "Subcommands:"},
+      {{"run", "--help"}, "--log"},
+      {{"scenes"}, "  0  Demo             scenes/demo.json  aliases: DemoAlias"},
+      {{"scenes", "--build", "second"}, "  0  Menu             scenes/menu.json  aliases: Start"},
+      {{"tree", "Demo"}, "  PlusButton  [active]  tag Untagged  layer 0"},
+      {{"tree", "DemoAlias"}, "          -> /Manager:DemoCounter.Add(1)"},
+      {{"tree", "Menu", "--build", "second"}, "    :Button"},
+      {{"tree", MECHSHIFT_TEST_DIR "/scenarios/files/loose.json"}, "      count = 77"},
+  };
+  for (const auto& c : cases) {
+    const Result r = commandLine(c.words);
+    EXPECT_EQ(r.status, 0) << c.words.front() << r.err;
+    EXPECT_NE(r.out.find(c.shown), std::string::npos) << c.words.front() << "\n" << r.out;
+    EXPECT_EQ(r.err, "");
+  }
+}
+
+TEST(RunnerCommandLine, ComplainsOnStandardErrorWithAFailingStatus) {
+  ScriptFolder folder;
+  const std::string broken = folder.write("broken.json", "{\"objects\": [}");
+  const struct {
+    std::vector<std::string> words;
+    const char* complaint;
+  } cases[] = {
+      {{}, "A subcommand is required"},
+      {{"play"}, "A subcommand is required"},
+      {{"run"}, "FILE is required"},
+      {{"scenes", "--build", "third"}, "no build named \"third\""},
+      {{"tree"}, "SCENE is required"},
+      {{"tree", "Nowhere"}, "mechshift: no scene named \"Nowhere\" in build main"},
+      {{"tree", broken}, "broken.json: line 1 column 14: not valid JSON"},
+  };
+  for (const auto& c : cases) {
+    const Result r = commandLine(c.words);
+    EXPECT_NE(r.status, 0) << r.err;
+    EXPECT_NE(r.err.find(c.complaint), std::string::npos) << r.err;
+    EXPECT_EQ(r.out, "");
+  }
+}
+
+TEST(RunnerCommandLine, RunPrintsTheSummaryAndReturnsTheStatus) {
+  ScriptFolder folder;
+  const std::string good = folder.write("good.scn", "expect engine.frame == 0\n");
+  const std::string bad = folder.write("bad.scn", "expect engine.frame == 2\n");
+  EXPECT_EQ(commandLine({"run", good}).out, "1 passed, 0 failed\n");
+  EXPECT_EQ(commandLine({"run", good}).status, 0);
+  EXPECT_EQ(commandLine({"run", good, bad}).status, 1);
+}
+
+}  // namespace
+}  // namespace mechshift

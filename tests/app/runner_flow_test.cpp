@@ -1,0 +1,203 @@
+#include <gtest/gtest.h>
+
+#include <fmt/format.h>
+
+#include "app/script_args.h"
+#include "app/simulated_services.h"
+#include "tests/app/script_folder.h"
+
+namespace mechshift {
+namespace {
+
+TEST(RunnerTime, UntilRunsFramesUntilItsCheckHoldsAndCountsItPassed) {
+  ScriptFolder folder;
+  const auto outcome = folder.runText(
+      "start\n"
+      "call DemoCounter.Countdown 2\n"
+      "until DemoCounter.mode == Done within 5\n"
+      "expect engine.realTime >= 2\n"
+      "expect engine.realTime < 2.05\n"
+      "until engine.frame == 0\n");  // checked after each frame: never holds again
+  EXPECT_EQ(outcome.output,
+            fmt::format("FAIL {}:6: until engine.frame == 0 (got {})\n3 passed, 1 failed\n",
+                        folder.path("t.scn"), 120 + 60 * 60));
+}
+
+TEST(RunnerTime, UntilFailsWhenItsRealSecondsAreUp) {
+  ScriptFolder folder;
+  const auto outcome = folder.runText(
+      "start\n"
+      "until DemoCounter.count == 5 within 0.5\n"
+      "expect engine.frame == 30\n"
+      "set engine.timeScale 0\n"
+      "until engine.time > 1 within 0.25\n"  // real seconds, whatever the time scale
+      "expect engine.realTime == 0.75\n"
+      "until ParticleEffect.playing == true within 0.1\n"
+      "expect engine.frame == 51\n");
+  const std::string f = folder.path("t.scn");
+  EXPECT_EQ(outcome.output,
+            fmt::format("FAIL {0}:2: until DemoCounter.count == 5 within 0.5 (got 0)\n"
+                        "FAIL {0}:5: until engine.time > 1 within 0.25 (got 0.5)\n"
+                        "FAIL {0}:7: until ParticleEffect.playing == true within 0.1 (got "
+                        "ParticleEffect.playing names nothing: no live ParticleEffect)\n"
+                        "3 passed, 3 failed\n",
+                        f));
+}
+
+TEST(RunnerTime, StepAndAdvanceRunWholeFrames) {
+  ScriptFolder folder;
+  const auto outcome = folder.runText(
+      "frame 0.1\n"
+      "advance 1\n"
+      "expect engine.frame == 10\n"
+      "advance 0.05\n"  // at least the seconds: one more frame
+      "expect engine.frame == 11\n"
+      "advance 0\n"
+      "step\n"
+      "step 3\n"
+      "step 0\n"
+      "expect engine.frame == 15\n"
+      "expect engine.time == 1.5\n");
+  EXPECT_EQ(outcome.output, "4 passed, 0 failed\n");
+}
+
+TEST(RunnerPress, FailsOnInactiveOrLockedButtonsAndGoesOn) {
+  ScriptFolder folder;
+  const auto outcome = folder.runText(
+      "start\n"
+      "press /Canvas/HiddenButton\n"
+      "press /Canvas/LockedButton\n"
+      "press /Canvas/Panel/PanelButton   # locked by the group fader above it\n"
+      "press /Canvas/PlusButton\n"
+      "expect DemoCounter.count == 1\n");
+  const std::string f = folder.path("t.scn");
+  EXPECT_EQ(outcome.output, fmt::format("FAIL {0}:2: press /Canvas/HiddenButton (got inactive)\n"
+                                        "FAIL {0}:3: press /Canvas/LockedButton (got not "
+                                        "interactable)\n"
+                                        "FAIL {0}:4: press /Canvas/Panel/PanelButton (got not "
+                                        "interactable)\n"
+                                        "1 passed, 3 failed\n",
+                                        f));
+}
+
+TEST(RunnerPress, RaisesEachPointerHookOnceAndTheClickListOnce) {
+  ScriptFolder folder;
+  const auto outcome = folder.runText(
+      "start\n"
+      "press /Canvas/TapCounter:Button\n"
+      "expect /Canvas/TapCounter:DemoCounter.count == 10\n"
+      "expect /Canvas/TapCounter:DemoCounter.pointerDowns == 1\n"
+      "expect /Canvas/TapCounter:DemoCounter.pointerUps == 1\n"
+      "expect /Canvas/TapCounter:DemoCounter.pointerClicks == 1\n"
+      "expect DemoCounter.count == 0\n");
+  EXPECT_EQ(outcome.output, "5 passed, 0 failed\n");
+}
+
+TEST(RunnerScenes, SceneFileErrorsNameTheFileAndThePlace) {
+  ScriptFolder folder;
+  folder.write("unknown.json", R"({"objects": [{"name": "A", "components": [{"type": "Nope"}]}]})");
+  folder.write("broken.json", "{\"objects\": [\n  {\"name\": }\n]}");
+  folder.write("dangling.json",
+               R"({"objects": [{"name": "A", "components": [{"type": "DemoCounter",
+                 "target": "/Missing"}]}]})");
+  const struct {
+    const char* file;
+    const char* message;
+  } cases[] = {
+      {"unknown.json",
+       "unknown.json: /objects/0/components/0/type: no component type named \"Nope\""},
+      {"broken.json", "broken.json: line 2 column 12: not valid JSON"},
+      {"dangling.json", "dangling.json: /objects/0/components/0/target: nothing at \"/Missing\""},
+  };
+  for (const auto& c : cases) {
+    const auto outcome =
+        folder.runText(fmt::format("start {}\nexpect engine.frame == 1\n", c.file));
+    EXPECT_TRUE(
+        outcome.output.starts_with(fmt::format("ERROR {}:1: start: ", folder.path("t.scn"))))
+        << outcome.output;
+    EXPECT_NE(outcome.output.find(c.message), std::string::npos) << outcome.output;
+    EXPECT_TRUE(outcome.output.ends_with("\n0 passed, 1 failed\n")) << outcome.output;
+  }
+}
+
+TEST(RunnerScenes, AScriptThatCannotBeReadIsOneFailure) {
+  ScriptFolder folder;
+  const std::string missing = folder.path("missing.scn");
+  const std::string folderItself = folder.path("");
+  EXPECT_EQ(ScriptFolder::run({missing, folderItself}).output,
+            fmt::format("ERROR {}:0: cannot be read\nERROR {}:0: cannot be read\n"
+                        "0 passed, 2 failed\n",
+                        missing, folderItself));
+}
+
+TEST(RunnerServices, SimulatedServiceVerbsAreReadInFullThenNotAvailableYet) {
+  const struct {
+    const char* line;
+    const char* message;
+  } cases[] = {
+      {"network off", "network: not available yet"},
+      {"remote origin cached", "remote: not available yet"},
+      {"remote int Lives 3", "remote: not available yet"},
+      {"remote bool Sale true", "remote: not available yet"},
+      {"remote clear", "remote: not available yet"},
+      {"ads first init fail after 2", "ads: not available yet"},
+      {"ads second rewarded load fail", "ads: not available yet"},
+      {"ads third banner show skip after 0.5", "ads: not available yet"},
+      {"expect ads first rewarded shows == 1", "expect ads: not available yet"},
+      {"expect ads third appopen loads >= 2", "expect ads: not available yet"},
+      {"network maybe", "network: expects on or off, got maybe"},
+      {"remote origin far", "remote: expects remote or cached or default, got far"},
+      {"remote int Lives many", "remote: expects a value (a whole number), got many"},
+      {"ads fourth init ok", "ads: expects first or second or third, got fourth"},
+      {"ads first video load ok", "expects banner or interstitial or rewarded or appopen"},
+      {"ads first banner show ok", "ads: expects complete or skip or fail, got ok"},
+      {"ads first banner load complete", "ads: expects ok or fail, got complete"},
+      {"ads first init ok after", "ads: expects seconds after \"after\""},
+      {"ads first init ok after -1", "ads: a delay cannot be negative"},
+      {"ads first init ok later", "ads: does not take later"},
+      {"expect ads first banner views == 1", "expects shows or loads, got views"},
+      {"expect ads first banner shows contains 1",
+       "expects a comparison (== != < <= > >=), got contains"},
+  };
+  ScriptFolder folder;
+  for (const auto& c : cases) {
+    const auto outcome = folder.runText(fmt::format("{}\nexpect engine.frame == 1\n", c.line));
+    EXPECT_TRUE(outcome.output.starts_with(fmt::format("ERROR {}:1: ", folder.path("t.scn"))))
+        << outcome.output;
+    EXPECT_NE(outcome.output.find(c.message), std::string::npos) << c.line << "\n"
+                                                                 << outcome.output;
+    EXPECT_TRUE(outcome.output.ends_with("\n0 passed, 1 failed\n")) << outcome.output;
+  }
+}
+
+TEST(RunnerServices, KeepsTheSetUpForTheServicesToCome) {
+  SimulatedServices services;
+  const auto apply = [&](void (*setUp)(SimulatedServices&, Args&), const char* line) {
+    const std::vector<Token> tokens = lexLine(line);
+    Args args("verb", tokens);
+    setUp(services, args);
+  };
+  apply(setUpNetwork, "off");
+  apply(setUpRemote, "origin default");
+  apply(setUpRemote, "int Lives 3");
+  apply(setUpRemote, "bool Sale true");
+  apply(setUpAds, "second init never");
+  apply(setUpAds, "second rewarded show skip after 2.5");
+  EXPECT_FALSE(services.networkReachable);
+  EXPECT_EQ(services.remoteOrigin, SimulatedServices::RemoteOrigin::Default);
+  EXPECT_EQ(std::get<int64_t>(services.remoteValues.at("Lives")), 3);
+  EXPECT_TRUE(std::get<bool>(services.remoteValues.at("Sale")));
+  const AdNetworkSetup& second = services.ads[1];
+  EXPECT_EQ(second.init.outcome, AdOutcome::Never);
+  EXPECT_DOUBLE_EQ(second.init.after, 0.1);
+  EXPECT_EQ(second.showOf(AdFormat::Rewarded).outcome, AdOutcome::Skip);
+  EXPECT_DOUBLE_EQ(second.showOf(AdFormat::Rewarded).after, 2.5);
+  EXPECT_EQ(second.showOf(AdFormat::Banner).outcome, AdOutcome::Complete);
+  EXPECT_DOUBLE_EQ(second.loadOf(AdFormat::Banner).after, 0.5);
+  EXPECT_EQ(services.ads[0].init.outcome, AdOutcome::Ok);
+  apply(setUpRemote, "clear");
+  EXPECT_TRUE(services.remoteValues.empty());
+}
+
+}  // namespace
+}  // namespace mechshift

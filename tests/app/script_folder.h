@@ -1,0 +1,59 @@
+#pragma once
+
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "app/runner.h"
+
+namespace mechshift {
+
+// A fresh folder of scripts and scene files for one test, removed with it.
+class ScriptFolder {
+ public:
+  struct Outcome {
+    std::string output;
+    int status;
+  };
+
+  ScriptFolder() {
+    static std::atomic<int> counter{0};
+    dir_ = std::filesystem::temp_directory_path() /
+           ("mechshift-runner-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
+    std::filesystem::create_directories(dir_);
+  }
+  ~ScriptFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(dir_, ignored);
+  }
+  ScriptFolder(const ScriptFolder&) = delete;
+  ScriptFolder& operator=(const ScriptFolder&) = delete;
+
+  [[nodiscard]] std::string path(const std::string& name) const { return (dir_ / name).string(); }
+
+  std::string write(const std::string& name, const std::string& text) const {
+    std::ofstream(path(name), std::ios::binary) << text;
+    return path(name);
+  }
+
+  [[nodiscard]] static Outcome run(const std::vector<std::string>& files) {
+    std::ostringstream out;
+    const int status = runScripts(files, out);
+    return {out.str(), status};
+  }
+
+  // Writes one script and runs it alone.
+  Outcome runText(const std::string& text, const std::string& name = "t.scn") const {
+    return run({write(name, text)});
+  }
+
+ private:
+  std::filesystem::path dir_;
+};
+
+}  // namespace mechshift
