@@ -1,0 +1,167 @@
+#include "engine/navigation/nav_crowd.h"
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include <DetourCommon.h>
+#include <DetourCrowd.h>
+#include <DetourNavMeshQuery.h>
+#include <glm/geometric.hpp>
+
+#include "engine/navigation/nav_mesh.h"
+
+namespace engine {
+
+namespace {
+
+// How far from the mesh a destination may lie and still be reached (half sizes, metres).
+constexpr float kReach[3] = {2.0f, 4.0f, 2.0f};
+constexpr float kLeastRange = 0.1f;  // metres: Detour's look-ahead needs some, even for a point
+constexpr unsigned char kAvoidance = DT_CROWD_OBSTACLE_AVOIDANCE;
+// No separation: it pushes agents standing near each other off their destinations.
+constexpr unsigned char kAllSteering =
+    DT_CROWD_ANTICIPATE_TURNS | kAvoidance | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+
+glm::vec3 vec(const float* v) {
+  return {v[0], v[1], v[2]};
+}
+
+dtCrowdAgentParams detourParams(const AgentShape& shape) {
+  dtCrowdAgentParams p{};
+  p.radius = shape.radius;
+  p.height = shape.height;
+  p.maxAcceleration = shape.acceleration;
+  p.maxSpeed = shape.speed;
+  const float reach = std::max(shape.radius, kLeastRange);
+  // Others within 8 radii are avoided: at 12, as Detour's own examples use, looking for
+  // neighbours takes a quarter of a 500-agent update, and the whole update 12% longer.
+  p.collisionQueryRange = reach * 8.0f;
+  p.pathOptimizationRange = reach * 30.0f;
+  p.updateFlags = kAllSteering;
+  return p;
+}
+
+// Fewer velocity samples than Detour's default: 500 agents must fit in a phone's frame.
+void lightenAvoidance(dtCrowd& crowd) {
+  dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
+  params.adaptiveDivs = 5;
+  params.adaptiveRings = 2;
+  params.adaptiveDepth = 2;
+  crowd.setObstacleAvoidanceParams(0, &params);
+}
+
+}  // namespace
+
+struct NavCrowd::Found {
+  dtPolyRef polygon;
+  glm::vec3 point;
+};
+
+void NavCrowd::Free::operator()(dtCrowd* crowd) const {
+  dtFreeCrowd(crowd);
+}
+
+NavCrowd::NavCrowd(const NavMesh& mesh, int capacity, float maxRadius)
+    : crowd_(dtAllocCrowd()), capacity_(capacity), maxRadius_(maxRadius) {
+  if (!crowd_ || !crowd_->init(capacity, maxRadius, &mesh.detour())) {
+    throw std::runtime_error("navigation: no memory for a crowd of " + std::to_string(capacity));
+  }
+  lightenAvoidance(*crowd_);
+}
+
+NavCrowd::~NavCrowd() = default;
+
+int NavCrowd::add(glm::vec3 position, const AgentShape& shape) {
+  const dtCrowdAgentParams params = detourParams(shape);
+  // Detour looks for the mesh only a little way round; an agent's object may stand higher.
+  const glm::vec3 start = snap(position).value_or(position);
+  const int index = crowd_->addAgent(&start.x, &params);
+  if (index >= 0) ++count_;
+  return index;
+}
+
+void NavCrowd::remove(int index) {
+  crowd_->removeAgent(index);
+  --count_;
+}
+
+void NavCrowd::reshape(int index, const AgentShape& shape) {
+  const dtCrowdAgentParams params = detourParams(shape);
+  crowd_->updateAgentParameters(index, &params);
+}
+
+bool NavCrowd::onMesh(int index) const {
+  return crowd_->getAgent(index)->state != DT_CROWDAGENT_STATE_INVALID;
+}
+
+std::optional<NavCrowd::Found> NavCrowd::nearest(glm::vec3 target) const {
+  Found found{0, glm::vec3(0.0f)};
+  const dtQueryFilter* filter = crowd_->getFilter(0);
+  crowd_->getNavMeshQuery()->findNearestPoly(&target.x, kReach, filter, &found.polygon,
+                                             &found.point.x);
+  if (found.polygon == 0) return std::nullopt;
+  return found;
+}
+
+std::optional<glm::vec3> NavCrowd::snap(glm::vec3 target) const {
+  auto found = nearest(target);
+  if (!found) return std::nullopt;
+  return found->point;
+}
+
+std::optional<glm::vec3> NavCrowd::moveTo(int index, glm::vec3 target) {
+  auto found = nearest(target);
+  if (!found || !crowd_->requestMoveTarget(index, found->polygon, &found->point.x)) {
+    return std::nullopt;
+  }
+  return found->point;
+}
+
+void NavCrowd::halt(int index) {
+  brake(index);
+  dtCrowdAgent* agent = crowd_->getEditableAgent(index);
+  for (float* v : {agent->vel, agent->nvel, agent->dvel}) dtVset(v, 0.0f, 0.0f, 0.0f);
+}
+
+void NavCrowd::brake(int index) {
+  const float still[3] = {0.0f, 0.0f, 0.0f};
+  crowd_->requestMoveVelocity(index, still);
+}
+
+void NavCrowd::update(float dt) {
+  // Avoidance only for agents that had others near in the last step: alone, sampling
+  // velocities costs time and strays from the path.
+  for (int i = 0; i < capacity_; ++i) {
+    dtCrowdAgent& agent = *crowd_->getEditableAgent(i);
+    if (!agent.active) continue;
+    agent.params.updateFlags = agent.nneis > 0 ? kAllSteering : kAllSteering & ~kAvoidance;
+  }
+  crowd_->update(dt, nullptr);
+}
+
+glm::vec3 NavCrowd::position(int index) const {
+  return vec(crowd_->getAgent(index)->npos);
+}
+
+glm::vec3 NavCrowd::velocity(int index) const {
+  return vec(crowd_->getAgent(index)->vel);
+}
+
+float NavCrowd::remaining(int index) const {
+  const dtCrowdAgent& agent = *crowd_->getAgent(index);
+  glm::vec3 from = vec(agent.npos);
+  float length = 0.0f;
+  for (int i = 0; i < agent.ncorners; ++i) {
+    const glm::vec3 corner = vec(&agent.cornerVerts[i * 3]);
+    length += glm::distance(from, corner);
+    from = corner;
+  }
+  return length + glm::distance(from, vec(agent.targetPos));
+}
+
+bool NavCrowd::failed(int index) const {
+  return crowd_->getAgent(index)->targetState == DT_CROWDAGENT_TARGET_FAILED;
+}
+
+}  // namespace engine

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+
+#include <glm/vec3.hpp>
+
+class dtCrowd;
+
+namespace engine {
+
+class NavMesh;
+
+// What the crowd needs to know of an agent to steer it.
+struct AgentShape {
+  float speed = 0.0f;
+  float acceleration = 0.0f;
+  float radius = 0.0f;
+  float height = 0.0f;
+  friend bool operator==(const AgentShape&, const AgentShape&) = default;
+};
+
+// A Detour crowd over one mesh, for a fixed number of agents up to a fixed radius: the
+// navigation service makes a larger one when either runs out.
+class NavCrowd {
+ public:
+  NavCrowd(const NavMesh& mesh, int capacity, float maxRadius);
+  ~NavCrowd();
+  NavCrowd(const NavCrowd&) = delete;
+  NavCrowd& operator=(const NavCrowd&) = delete;
+
+  [[nodiscard]] int capacity() const { return capacity_; }
+  [[nodiscard]] float maxRadius() const { return maxRadius_; }
+  [[nodiscard]] bool full() const { return count_ >= capacity_; }
+  [[nodiscard]] bool fits(float radius) const { return !full() && radius <= maxRadius_; }
+
+  // Places an agent on the mesh nearest position (or at position, off the mesh, when the
+  // mesh is out of reach); its index. Only when it fits.
+  int add(glm::vec3 position, const AgentShape& shape);
+  void remove(int index);
+  void reshape(int index, const AgentShape& shape);
+  // Standing on the mesh (an agent added far from it stays where it is).
+  [[nodiscard]] bool onMesh(int index) const;
+
+  // The point on the mesh nearest target, near enough to count.
+  [[nodiscard]] std::optional<glm::vec3> snap(glm::vec3 target) const;
+  // Heads for the point on the mesh nearest target; that point, or nothing when there is none.
+  std::optional<glm::vec3> moveTo(int index, glm::vec3 target);
+  // Stands still at once.
+  void halt(int index);
+  // Slows down to a stand, by its acceleration.
+  void brake(int index);
+
+  void update(float dt);
+
+  [[nodiscard]] glm::vec3 position(int index) const;
+  [[nodiscard]] glm::vec3 velocity(int index) const;
+  // The length of the path left: through the next corners, then straight on to the target.
+  [[nodiscard]] float remaining(int index) const;
+  // Detour found no way to the target.
+  [[nodiscard]] bool failed(int index) const;
+
+  [[nodiscard]] dtCrowd& detour() const { return *crowd_; }
+
+ private:
+  struct Free {
+    void operator()(dtCrowd* crowd) const;
+  };
+  struct Found;
+  [[nodiscard]] std::optional<Found> nearest(glm::vec3 target) const;
+
+  std::unique_ptr<dtCrowd, Free> crowd_;
+  int capacity_;
+  float maxRadius_;
+  int count_ = 0;
+};
+
+}  // namespace engine
