@@ -21,10 +21,6 @@ void Component::setEnabled(bool enabled) {
   }
 }
 
-bool Component::isActiveAndEnabled() const {
-  return enabled_ && !isDestroyed() && object_->activeInHierarchy();
-}
-
 SequenceHandle Component::startSequence(Sequence sequence) {
   if (isDestroyed() || !object_->activeInHierarchy()) return {};
   return world().scheduler().start(*this, std::move(sequence));

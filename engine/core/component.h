@@ -26,7 +26,9 @@ class Component : public Entity {
   [[nodiscard]] bool isEnabled() const { return enabled_; }
   void setEnabled(bool enabled);
   // Enabled, on an object active in the hierarchy, and not destroyed.
-  [[nodiscard]] bool isActiveAndEnabled() const;
+  [[nodiscard]] bool isActiveAndEnabled() const {
+    return enabled_ && !isDestroyed() && object_->activeInHierarchy();
+  }
   [[nodiscard]] const TypeInfo* typeInfo() const { return type_; }
 
   // Shorthands for the sibling components of the same object.

@@ -102,20 +102,18 @@ void ObjectBuilder::buildComponent(SceneObject& object, const json& spec,
   auto component = type->createComponent();
   Component& c = *component;
   object.addComponent(std::move(component), *type);
-  json fields = spec;
-  fields.erase("type");
-  if (auto enabled = fields.find("enabled"); enabled != fields.end()) {
+  if (auto enabled = spec.find("enabled"); enabled != spec.end()) {
     if (!enabled->is_boolean()) fail(at(place, "enabled"), "expected true or false");
     c.enabled_ = enabled->get<bool>();
-    fields.erase(enabled);
   }
-  applyRecord(*type, &c, fields, place);
+  applyRecord(*type, &c, spec, place, /*componentSpec=*/true);
 }
 
 void ObjectBuilder::applyRecord(const TypeInfo& type, void* owner, const json& value,
-                                const std::string& place) {
+                                const std::string& place, bool componentSpec) {
   if (!value.is_object()) fail(place, "expected an object with the fields of " + type.name);
   for (const auto& [key, fieldValue] : value.items()) {
+    if (componentSpec && (key == "type" || key == "enabled")) continue;
     const std::string where = at(place, key);
     if (const FieldInfo* field = type.findField(key)) {
       apply(*field->type, field->address(owner), fieldValue, where);
@@ -212,7 +210,7 @@ void ObjectBuilder::apply(const TypeInfo& type, void* addr, const json& value,
       return;
     }
     case Kind::Record:
-      return applyRecord(type, addr, value, place);
+      return applyRecord(type, addr, value, place, false);
     case Kind::Event:
       expect(value.is_array(), "a list of {\"target\", \"op\", \"arg\"}");
       events_.push_back({type.sceneListeners(addr), value, place});

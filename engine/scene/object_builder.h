@@ -45,8 +45,9 @@ class ObjectBuilder {
 
   void buildComponent(SceneObject& object, const nlohmann::json& spec, const std::string& place);
   void applyTransform(SceneObject& object, const nlohmann::json& spec, const std::string& place);
+  // componentSpec: the value also holds a component's "type" and "enabled".
   void applyRecord(const TypeInfo& type, void* owner, const nlohmann::json& value,
-                   const std::string& place);
+                   const std::string& place, bool componentSpec);
   void resolve(const PendingRef& ref);
   void resolveEvent(const PendingEvent& event);
   [[nodiscard]] SceneObject* findPath(const std::string& path, const std::string& place);

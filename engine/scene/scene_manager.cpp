@@ -147,7 +147,9 @@ Scene& SceneManager::loadNow(const std::string& name, const std::string& file, i
         throw ContentError(file, "/" + key, "unknown scene field \"" + key + "\"");
       }
     }
-    const json objects = doc.value("objects", json::array());
+    static const json kNoObjects = json::array();
+    const auto found = doc.find("objects");
+    const json& objects = found == doc.end() ? kNoObjects : *found;
     if (!objects.is_array()) throw ContentError(file, "/objects", "expected a list of objects");
     for (size_t i = 0; i < objects.size(); ++i) {
       builder.build(objects[i], "/objects/" + std::to_string(i), nullptr);

@@ -10,6 +10,14 @@ namespace {
 uint64_t ownerKey(Handle h) {
   return (uint64_t(h.index) << 32) | h.generation;
 }
+
+// Drops finished entries when the list reaches a power of two: adding stays O(1) amortised
+// however many items one owner holds.
+template <class T, class Finished>
+void pruneWhenFull(std::vector<T>& items, Finished finished) {
+  const size_t n = items.size();
+  if (n >= 8 && (n & (n - 1)) == 0) std::erase_if(items, finished);
+}
 }  // namespace
 
 namespace detail {
@@ -74,7 +82,7 @@ SequenceHandle Scheduler::start(Component& owner, Sequence sequence) {
   coroutine.promise().scheduler = this;
   coroutine.promise().slot = slot;
   const SequenceHandle handle{Handle{slot, s.generation}};
-  std::erase_if(owner.sequences_, [this](const SequenceHandle& h) { return !isRunning(h); });
+  pruneWhenFull(owner.sequences_, [this](const SequenceHandle& h) { return !isRunning(h); });
   owner.sequences_.push_back(handle);
   resume(slot);
   return handle;
@@ -162,7 +170,7 @@ void Scheduler::schedule(Component& owner, const OpInfo& op, double delay, doubl
   c.live = true;
   ++liveCalls_;
   auto& mine = callsByOwner_[ownerKey(c.owner)];
-  std::erase_if(mine, [this, &owner](uint32_t s) {
+  pruneWhenFull(mine, [this, &owner](uint32_t s) {
     return !calls_[s].live || calls_[s].owner != owner.handle();
   });
   mine.push_back(slot);
