@@ -198,8 +198,22 @@ Node Resolver::settle(const Node& node) const {
   return node;
 }
 
+// x, y, z (and w) of a vector value, read-only: "/Robot.position.z".
+std::optional<Node> Resolver::vectorComponent(const Node& node, const std::string& name,
+                                              const std::string& where) const {
+  static const std::string kAxes = "xyzw";
+  if (name.size() != 1 || kAxes.find(name[0]) == std::string::npos) return std::nullopt;
+  if (node.kind != Node::Kind::Data && node.kind != Node::Kind::Computed) return std::nullopt;
+  const Value v = read(node);
+  const size_t axis = kAxes.find(name[0]);
+  if (v.type != Value::Type::Vec3 && v.type != Value::Type::Vec4) return std::nullopt;
+  if (v.type == Value::Type::Vec3 && axis == 3) return std::nullopt;
+  return computed(Value::of(double(v.vector[static_cast<int>(axis)])), where);
+}
+
 Node Resolver::member(const Node& node, const std::string& name) const {
   const std::string where = node.where + "." + name;
+  if (auto axis = vectorComponent(node, name, where)) return *axis;
   switch (node.kind) {
     case Node::Kind::Engine:
       if (const EngineMember* m = findEngineMember(name)) return builtin(*m, world_, where);

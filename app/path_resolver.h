@@ -44,6 +44,8 @@ class Resolver {
   [[nodiscard]] Node settle(const Node& node) const;
 
  private:
+  [[nodiscard]] std::optional<Node> vectorComponent(const Node& node, const std::string& name,
+                                                    const std::string& where) const;
   [[nodiscard]] Node root(const ValuePath& path, size_t& next) const;
   [[nodiscard]] Node typeRoot(const ValuePath& path, size_t& next) const;
   [[nodiscard]] Node objectRoot(const ValuePath& path) const;

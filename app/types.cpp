@@ -1,6 +1,8 @@
 #include "app/types.h"
 
+#include "app/demo/demo_chaser.h"
 #include "app/demo/demo_counter.h"
+#include "app/demo/demo_hit_counter.h"
 #include "app/demo/demo_mover.h"
 #include "platform/register_platform.h"
 
@@ -12,6 +14,7 @@ std::shared_ptr<const engine::TypeRegistry> mechshiftTypes() {
     engine::registerEngineTypes(*registry);
     platform::registerPlatformTypes(*registry);
     registry->add<demo::DemoCounter>().add<demo::DemoMover>().add<demo::DemoLevelTable>();
+    registry->add<demo::DemoChaser>().add<demo::DemoHitCounter>();
     return registry;
   }();
   return types;

@@ -1,5 +1,9 @@
+#include "engine/animation/register_animation.h"
 #include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/camera/register_camera.h"
+#include "engine/navigation/register_navigation.h"
+#include "engine/physics/register_physics.h"
 #include "engine/reflect/registry.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/widgets/button.h"
@@ -29,6 +33,10 @@ void registerEngineTypes(TypeRegistry& r) {
   r.add<AudioSource>();
   // Tweens
   r.add<TweenAnimation>();
+  registerPhysicsTypes(r);
+  registerNavigationTypes(r);
+  registerAnimationTypes(r);
+  registerCameraTypes(r);
 }
 
 }  // namespace engine

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/core/world.h"
+#include "engine/reflect/reflect.h"
+
+namespace mechshift::demo {
+
+// Counts the projectiles that hit its object.
+class DemoHitCounter final : public engine::Component {
+  MECHSHIFT_TYPE(DemoHitCounter);
+
+ public:
+  int hits = 0;
+
+ protected:
+  void onTriggerEnter(engine::SceneObject& other) override { count(other); }
+  void onCollisionEnter(engine::SceneObject& other) override { count(other); }
+
+ private:
+  void count(engine::SceneObject& other);
+};
+
+}  // namespace mechshift::demo
