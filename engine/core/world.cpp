@@ -190,29 +190,7 @@ void World::queueStart(Component& c) {
 
 void World::destroy(SceneObject& object) {
   if (object.isDestroyed()) return;
-  if (object.parent_) {
-    std::erase(object.parent_->children_, &object);
-  } else if (object.scene_) {
-    std::erase(object.scene_->roots_, &object);
-  }
-  destroyTree(object);
-}
-
-void World::destroyTree(SceneObject& object) {
-  // Handles go first, so that the object reads as absent inside its own hooks.
-  std::vector<SceneObject*> tree{&object};
-  for (size_t i = 0; i < tree.size(); ++i) {
-    tree.insert(tree.end(), tree[i]->children_.begin(), tree[i]->children_.end());
-  }
-  for (SceneObject* o : tree) {
-    o->destroyed_ = true;
-    handles_.remove(o->handle_);
-    for (auto& c : o->components_) {
-      if (c->destroyed_) continue;
-      c->destroyed_ = true;
-      handles_.remove(c->handle_);
-    }
-  }
+  const std::vector<SceneObject*> tree = detachTree(object);
   for (SceneObject* o : tree) {
     for (auto& c : o->components_) {
       if (c->enabledHookRan_) {
@@ -226,10 +204,34 @@ void World::destroyTree(SceneObject& object) {
       scheduler_->stopAllOf(*c);
       if (c->woken_) c->onDestroy();
     }
+  }
+}
+
+// Takes the tree out of the hierarchy and invalidates every handle into it first, so that
+// its objects read as absent inside their own hooks. Returns the tree, parents first.
+std::vector<SceneObject*> World::detachTree(SceneObject& object) {
+  if (object.parent_) {
+    std::erase(object.parent_->children_, &object);
+  } else if (object.scene_) {
+    std::erase(object.scene_->roots_, &object);
+  }
+  std::vector<SceneObject*> tree{&object};
+  for (size_t i = 0; i < tree.size(); ++i) {
+    tree.insert(tree.end(), tree[i]->children_.begin(), tree[i]->children_.end());
+  }
+  for (SceneObject* o : tree) {
+    o->destroyed_ = true;
     o->activeInHierarchy_ = false;
+    handles_.remove(o->handle_);
+    for (auto& c : o->components_) {
+      if (c->destroyed_) continue;
+      c->destroyed_ = true;
+      handles_.remove(c->handle_);
+    }
   }
   garbage_ = true;
   orderDirty_ = true;
+  return tree;
 }
 
 void World::destroy(Component& c) {
@@ -251,26 +253,7 @@ void World::destroy(SceneObject& object, double delaySeconds) {
 }
 
 void World::discard(SceneObject& object) {
-  if (object.isDestroyed()) return;
-  if (object.parent_) {
-    std::erase(object.parent_->children_, &object);
-  } else if (object.scene_) {
-    std::erase(object.scene_->roots_, &object);
-  }
-  std::vector<SceneObject*> tree{&object};
-  for (size_t i = 0; i < tree.size(); ++i) {
-    tree.insert(tree.end(), tree[i]->children_.begin(), tree[i]->children_.end());
-  }
-  for (SceneObject* o : tree) {
-    o->destroyed_ = true;
-    handles_.remove(o->handle_);
-    for (auto& c : o->components_) {
-      c->destroyed_ = true;
-      handles_.remove(c->handle_);
-    }
-  }
-  garbage_ = true;
-  orderDirty_ = true;
+  if (!object.isDestroyed()) detachTree(object);
 }
 
 void World::destroyScene(Scene& scene) {

@@ -171,7 +171,7 @@ class World {
   void queueStart(Component& component);
   void activate(Component& component);
   void deactivate(Component& component);
-  void destroyTree(SceneObject& object);
+  std::vector<SceneObject*> detachTree(SceneObject& object);
   void appendInOrder(SceneObject& object, std::vector<Component*>& out) const;
   SceneObject& cloneTree(const SceneObject& original, Scene* scene, SceneObject* parent);
   void raiseContact(SceneObject& a, SceneObject& b, bool trigger);

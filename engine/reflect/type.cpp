@@ -24,40 +24,31 @@ bool TypeInfo::isA(const TypeInfo& other) const {
   return false;
 }
 
+namespace {
+// The first member of that name in the type or its bases, nearest first.
+template <class Member>
+const Member* findInChain(const TypeInfo* type, std::vector<Member> TypeInfo::*members,
+                          std::string_view name) {
+  for (const TypeInfo* t = type; t != nullptr; t = t->base) {
+    for (const Member& m : t->*members) {
+      if (m.name == name) return &m;
+    }
+  }
+  return nullptr;
+}
+}  // namespace
+
 const FieldInfo* TypeInfo::findField(std::string_view n) const {
-  for (const TypeInfo* t = this; t != nullptr; t = t->base) {
-    for (const FieldInfo& f : t->fields) {
-      if (f.name == n) return &f;
-    }
-  }
-  return nullptr;
+  return findInChain(this, &TypeInfo::fields, n);
 }
-
 const PropertyInfo* TypeInfo::findProperty(std::string_view n) const {
-  for (const TypeInfo* t = this; t != nullptr; t = t->base) {
-    for (const PropertyInfo& p : t->properties) {
-      if (p.name == n) return &p;
-    }
-  }
-  return nullptr;
+  return findInChain(this, &TypeInfo::properties, n);
 }
-
 const OpInfo* TypeInfo::findOp(std::string_view n) const {
-  for (const TypeInfo* t = this; t != nullptr; t = t->base) {
-    for (const OpInfo& o : t->ops) {
-      if (o.name == n) return &o;
-    }
-  }
-  return nullptr;
+  return findInChain(this, &TypeInfo::ops, n);
 }
-
 const StaticFieldInfo* TypeInfo::findStatic(std::string_view n) const {
-  for (const TypeInfo* t = this; t != nullptr; t = t->base) {
-    for (const StaticFieldInfo& s : t->statics) {
-      if (s.name == n) return &s;
-    }
-  }
-  return nullptr;
+  return findInChain(this, &TypeInfo::statics, n);
 }
 
 std::vector<const FieldInfo*> TypeInfo::allFields() const {

@@ -93,28 +93,22 @@ void SceneManager::loadFile(const std::string& path, LoadMode mode) {
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadAsync(std::string_view nameOrAlias, LoadMode mode) {
-  auto op = std::make_shared<SceneLoad>();
-  op->name_ = std::string(nameOrAlias);
-  if (auto p = resolve(nameOrAlias, -1)) {
-    op->file_ = p->file;
-    op->buildIndex_ = p->buildIndex;
-    op->name_ = p->name;
-  } else {
-    op->failed_ = true;
-  }
-  op->mode_ = mode;
-  async_.push_back(op);
-  return op;
+  return startAsync(resolve(nameOrAlias, -1), std::string(nameOrAlias), mode);
 }
 
 std::shared_ptr<SceneLoad> SceneManager::loadAsync(int buildIndex, LoadMode mode) {
+  return startAsync(resolve({}, buildIndex), std::to_string(buildIndex), mode);
+}
+
+// An unknown scene gives a load that fails (and so reports done) in the next scene phase.
+std::shared_ptr<SceneLoad> SceneManager::startAsync(const std::optional<Pending>& target,
+                                                    std::string asked, LoadMode mode) {
   auto op = std::make_shared<SceneLoad>();
-  if (auto p = resolve({}, buildIndex)) {
-    op->file_ = p->file;
-    op->buildIndex_ = p->buildIndex;
-    op->name_ = p->name;
-  } else {
-    op->failed_ = true;
+  op->name_ = target ? target->name : std::move(asked);
+  op->failed_ = !target;
+  if (target) {
+    op->file_ = target->file;
+    op->buildIndex_ = target->buildIndex;
   }
   op->mode_ = mode;
   async_.push_back(op);

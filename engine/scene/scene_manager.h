@@ -99,6 +99,8 @@ class SceneManager {
   };
   std::optional<Pending> resolve(std::string_view nameOrAlias, int buildIndex) const;
   void loadResolved(const Pending& pending);
+  std::shared_ptr<SceneLoad> startAsync(const std::optional<Pending>& target, std::string asked,
+                                        LoadMode mode);
   void unloadAllButSurvivors();
 
   World& world_;
