@@ -51,8 +51,10 @@ json agentAt(glm::vec3 position, float stoppingDistance = 0.0f) {
           {"components", {{{"type", "NavAgent"}, {"stoppingDistance", stoppingDistance}}}}};
 }
 
+// Per test: tests run side by side in separate processes, and share the temp folder.
 std::string writeScene(const std::string& name, const json& objects) {
-  const std::string path = testing::TempDir() + "/navigation_" + name + ".json";
+  const std::string test = testing::UnitTest::GetInstance()->current_test_info()->name();
+  const std::string path = testing::TempDir() + "/navigation_" + test + "_" + name + ".json";
   std::ofstream(path) << json{{"objects", objects}}.dump();
   return path;
 }

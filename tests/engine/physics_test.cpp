@@ -74,7 +74,8 @@ Probe& listen(SceneObject& o, std::vector<std::string>& journal, const std::stri
 std::vector<std::string> contacts(const std::vector<std::string>& journal) {
   std::vector<std::string> out;
   for (const auto& line : journal) {
-    if (line.find(" collide ") != std::string::npos || line.find(" trigger ") != std::string::npos) {
+    if (line.find(" collide ") != std::string::npos ||
+        line.find(" trigger ") != std::string::npos) {
       out.push_back(line);
     }
   }
@@ -108,7 +109,8 @@ TEST(PhysicsContacts, ASphereFallingOnABoxEntersOnceOnBothSides) {
   listen(ball, journal, "ball");
 
   steps(world, 120);  // 2 s: it landed after about 0.7 s
-  EXPECT_THAT(contacts(journal), UnorderedElementsAre("ground collide Ball", "ball collide Ground"));
+  EXPECT_THAT(contacts(journal),
+              UnorderedElementsAre("ground collide Ball", "ball collide Ground"));
   EXPECT_NEAR(ball.position().y, 0.5f, 0.02f);
 
   steps(world, 300);  // resting, then sleeping: no new enter
@@ -258,8 +260,9 @@ TEST(PhysicsTriggers, ATriggerOnABodyReportsWhatItTouchesAndPushesNothing) {
   steps(world, 120);
   // The trigger reaches the pickup (and the ground) before the solid sphere lands on the pickup.
   const auto seen = contacts(journal);
-  EXPECT_THAT(only(seen, "trigger"), UnorderedElementsAre("robot trigger Ground", "robot trigger Pickup",
-                                                          "pickup trigger Robot"));
+  EXPECT_THAT(
+      only(seen, "trigger"),
+      UnorderedElementsAre("robot trigger Ground", "robot trigger Pickup", "pickup trigger Robot"));
   EXPECT_THAT(only(seen, "collide Pickup"), ElementsAre("robot collide Pickup"));
 }
 
@@ -294,7 +297,8 @@ TEST(PhysicsEnabled, ADisabledOrInactiveGroundIsNotThere) {
     SceneObject& ball = makeSphere(world, "Ball", {0, 2, 0}, 0.5f);
     ball.add<RigidBody>();
     listen(ball, journal, "ball");
-    EXPECT_FALSE(physicsOf(world).raycast({0, 5, 0}, {0, -1, 0}, 10, kAllLayers, TriggerQuery::Collide)
+    EXPECT_FALSE(physicsOf(world)
+                     .raycast({0, 5, 0}, {0, -1, 0}, 10, kAllLayers, TriggerQuery::Collide)
                      .has_value() &&
                  physicsOf(world).raycast({0, 5, 0}, {0, -1, 0}, 10)->object == &ground);
     steps(world, 90);
@@ -357,7 +361,8 @@ TEST(PhysicsRaycast, HitsTheNearestColliderThatTheMaskAndTriggerRuleLetThrough) 
   };
   for (const auto& c : cases) {
     const auto hit = physics.raycast({0, 0, 0}, c.direction, c.maxDistance, c.mask, c.triggers);
-    SCOPED_TRACE(std::string(c.object ? c.object : "miss") + " max " + std::to_string(c.maxDistance));
+    SCOPED_TRACE(std::string(c.object ? c.object : "miss") + " max " +
+                 std::to_string(c.maxDistance));
     if (c.object == nullptr) {
       EXPECT_FALSE(hit.has_value());
       continue;
@@ -514,8 +519,8 @@ TEST(PhysicsOverlapSphere, OneEntryPerCollider) {
   runner.add<RigidBody>().useGravity = false;
   auto& far = *makeSphere(world, "Far", {30, 0, 0}, 1).find<SphereCollider>();
   auto& zone = *makeBox(world, "Zone", {0, 0, 3}, {1, 1, 1}, true).find<BoxCollider>();
-  auto& hidden =
-      *makeBox(world, "Hidden", {0, 0, -3}, {1, 1, 1}, false, kIgnoreRaycastLayer).find<BoxCollider>();
+  auto& hidden = *makeBox(world, "Hidden", {0, 0, -3}, {1, 1, 1}, false, kIgnoreRaycastLayer)
+                      .find<BoxCollider>();
 
   EXPECT_THAT(physics.overlapSphere({0, 0, 0}, 5), ElementsAre(&torso, &head, &legs, &arms, &zone));
   EXPECT_THAT(physics.overlapSphere({0, 0, 0}, 5, kAllLayers),
@@ -547,7 +552,7 @@ TEST(PhysicsOverlapSphere, TestsTheExactShapes) {
 
   SceneObject& pill = world.createObject("Pill");
   pill.setPosition({0, 0, 20});
-  pill.setEulerAngles({0, 0, 90});  // lying along X
+  pill.setEulerAngles({0, 0, 90});              // lying along X
   auto& capsule = pill.add<CapsuleCollider>();  // radius 0.5, ends 1 m from its centre
   EXPECT_THAT(physics.overlapSphere({1.2f, 0, 20}, 0.3f), ElementsAre(&capsule));
   EXPECT_THAT(physics.overlapSphere({1.4f, 0, 20}, 0.3f), IsEmpty());
@@ -577,11 +582,11 @@ TEST(PhysicsExplosion, FallsOffLinearlyToNothingAtTheRadius) {
     float upwards;
     glm::vec3 velocity;  // impulse / mass
   } cases[] = {
-      {{0, 0, 0}, 0, {0, 5, 0}},                       // at the centre: straight up, full
-      {{2, 0, 0}, 0, {2.5f, 0, 0}},                    // r / 2: half, away from the centre
-      {{0, 0, -3}, 0, {0, 0, -5 * 0.25f}},             // 3r / 4: a quarter
-      {{4, 0, 0}, 0, {0, 0, 0}},                       // at the radius: nothing
-      {{5, 0, 0}, 0, {0, 0, 0}},                       // beyond: nothing
+      {{0, 0, 0}, 0, {0, 5, 0}},            // at the centre: straight up, full
+      {{2, 0, 0}, 0, {2.5f, 0, 0}},         // r / 2: half, away from the centre
+      {{0, 0, -3}, 0, {0, 0, -5 * 0.25f}},  // 3r / 4: a quarter
+      {{4, 0, 0}, 0, {0, 0, 0}},            // at the radius: nothing
+      {{5, 0, 0}, 0, {0, 0, 0}},            // beyond: nothing
       {{2, 0, 0}, 2, glm::normalize(glm::vec3(1, 1, 0)) * 2.5f},  // lifted by the modifier
   };
   for (const auto& c : cases) {
@@ -863,24 +868,6 @@ TEST(PhysicsBodies, AKinematicBodyMovesOnlyByItsTransform) {
   EXPECT_LT(platform.position().y, 5.0f);
 }
 
-TEST(PhysicsBodies, ThePhysicsWorldTakesInWhatIsAlreadyThere) {
-  World world;
-  if (world.findService<PhysicsWorld>()) GTEST_SKIP() << "the engine adds it to every world";
-  SceneObject& ground = makeGround(world);
-  SceneObject& ball = makeSphere(world, "Ball", {0, 2, 0}, 0.5f);
-  ball.add<RigidBody>();
-  std::vector<std::string> journal;
-  listen(ball, journal, "ball");
-  steps(world, 10);  // no physics yet: nothing moves
-  EXPECT_EQ(ball.position().y, 2.0f);
-  PhysicsWorld& physics = physicsOf(world);
-  EXPECT_EQ(physics.stats().colliders, 2);
-  EXPECT_EQ(physics.stats().bodies, 1);
-  steps(world, 120);
-  EXPECT_THAT(contacts(journal), ElementsAre("ball collide Ground"));
-  EXPECT_EQ(physics.raycast({5, 5, 0}, {0, -1, 0}, 10)->object, &ground);
-}
-
 TEST(PhysicsBodies, DeactivatingABodysObjectTakesItsCollidersOut) {
   World world;
   PhysicsWorld& physics = physicsOf(world);
@@ -943,7 +930,9 @@ TEST(PhysicsRecords, SurviveRandomChurn) {
   };
   for (int op = 0; op < 3000; ++op) {
     std::vector<SceneObject*> objects = live();
-    SceneObject* some = objects.empty() ? nullptr : objects[static_cast<size_t>(pick(static_cast<int>(objects.size())))];
+    SceneObject* some = objects.empty()
+                            ? nullptr
+                            : objects[static_cast<size_t>(pick(static_cast<int>(objects.size())))];
     const int kind = pick(14);
     switch (kind) {
       case 0:
@@ -951,10 +940,18 @@ TEST(PhysicsRecords, SurviveRandomChurn) {
         SceneObject& o = world.createObject("Thing", some && pick(3) == 0 ? some : nullptr);
         o.setPosition({pick(20) - 10.0f, pick(10) * 1.0f, pick(20) - 10.0f});
         switch (pick(4)) {
-          case 0: o.add<BoxCollider>(); break;
-          case 1: o.add<SphereCollider>().center = {0, 0.5f, 0}; break;
-          case 2: o.add<CapsuleCollider>(); break;
-          default: o.add<SphereCollider>().isTrigger = true; break;
+          case 0:
+            o.add<BoxCollider>();
+            break;
+          case 1:
+            o.add<SphereCollider>().center = {0, 0.5f, 0};
+            break;
+          case 2:
+            o.add<CapsuleCollider>();
+            break;
+          default:
+            o.add<SphereCollider>().isTrigger = true;
+            break;
         }
         break;
       }
@@ -969,13 +966,15 @@ TEST(PhysicsRecords, SurviveRandomChurn) {
         break;
       case 5:
         if (some && !some->components().empty()) {
-          auto& c = *some->components()[static_cast<size_t>(pick(static_cast<int>(some->components().size())))];
+          auto& c = *some->components()[static_cast<size_t>(
+              pick(static_cast<int>(some->components().size())))];
           if (!c.isDestroyed()) c.setEnabled(!c.isEnabled());
         }
         break;
       case 6:
         if (some && !some->components().empty()) {
-          auto& c = *some->components()[static_cast<size_t>(pick(static_cast<int>(some->components().size())))];
+          auto& c = *some->components()[static_cast<size_t>(
+              pick(static_cast<int>(some->components().size())))];
           world.destroy(c);
         }
         break;
@@ -1004,12 +1003,14 @@ TEST(PhysicsRecords, SurviveRandomChurn) {
         world.step();
         break;
       case 12:
-        for (const auto& hit : physics.overlapSphere({pick(20) - 10.0f, 2, pick(20) - 10.0f}, 4, kAllLayers)) {
+        for (const auto& hit :
+             physics.overlapSphere({pick(20) - 10.0f, 2, pick(20) - 10.0f}, 4, kAllLayers)) {
           ASSERT_TRUE(hit->isActiveAndEnabled());
         }
         break;
       default:
-        if (auto hit = physics.raycast({pick(20) - 10.0f, 20, pick(20) - 10.0f}, {0, -1, 0}, 50, kAllLayers)) {
+        if (auto hit = physics.raycast({pick(20) - 10.0f, 20, pick(20) - 10.0f}, {0, -1, 0}, 50,
+                                       kAllLayers)) {
           ASSERT_TRUE(hit->collider->isActiveAndEnabled());
         }
         break;
@@ -1021,11 +1022,12 @@ TEST(PhysicsRecords, SurviveRandomChurn) {
       ++enabledColliders;
       const SceneObject* expected = nearestBodyObject(*c);
       const RigidBody* attached = c->attachedBody();
-      ASSERT_EQ(attached ? &attached->sceneObject() : nullptr, expected) << "op " << op << " kind " << kind;
+      ASSERT_EQ(attached ? &attached->sceneObject() : nullptr, expected)
+          << "op " << op << " kind " << kind;
     }
     for (RigidBody* rb : world.findAll<RigidBody>(true)) {
-      if (rb->isActiveAndEnabled() &&
-          std::find(bodyObjects.begin(), bodyObjects.end(), &rb->sceneObject()) == bodyObjects.end()) {
+      if (rb->isActiveAndEnabled() && std::find(bodyObjects.begin(), bodyObjects.end(),
+                                                &rb->sceneObject()) == bodyObjects.end()) {
         bodyObjects.push_back(&rb->sceneObject());
       }
     }
