@@ -103,7 +103,7 @@ TEST(RunnerErrors, AnErrorStopsTheScriptAndCountsOneFailure) {
       {"collide /Player", "collide: expects the second object"},
       {"start Nowhere", "no scene named \"Nowhere\" in build main"},
       {"start nowhere.json", "start: no scene file \"nowhere.json\" here nor beside the script"},
-      {"build third", "build: /work/main/content/builds.json: no build named \"third\""},
+      {"build third", "build: " MECHSHIFT_CONTENT_DIR "/builds.json: no build named \"third\""},
       {"until DemoCounter.count == 1 within -2", "until: seconds cannot be negative"},
       {"until", "until: expects what to wait for"},
       {"expect log count \"x\" contains 1", "expects a comparison (== != < <= > >=), got contains"},
