@@ -32,7 +32,7 @@ using engine::SceneObject;
 using Clock = std::chrono::steady_clock;
 
 constexpr float kStep = 0.02f;
-constexpr float kSleep = 0.1f;  // the sleeping thresholds our bodies get
+constexpr float kSleep = 0.1f;                          // the sleeping thresholds our bodies get
 const float kAngularDamping = 1.0f - std::exp(-0.05f);  // RigidBody::angularDrag's default
 
 double since(Clock::time_point t) {
@@ -237,17 +237,44 @@ void BM_PhysicsStepResting(benchmark::State& state) {
 void BM_PhysicsStepPile(benchmark::State& state) {
   runSteps(state, pileLayout, 150, 0);
 }
-BENCHMARK(BM_PhysicsStepFalling)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
-BENCHMARK(BM_PhysicsStepResting)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepFalling)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsStepResting)
+    ->Arg(100)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PhysicsStepPile)->Arg(100)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
 // --- queries among 1,000 colliders
 
-// 1,000 static boxes, spheres and capsules scattered over 100 x 100 m, and the ground plane.
+struct Ray {
+  glm::vec3 origin, direction;
+};
+
+std::vector<Ray> makeRays(std::mt19937& random, int count) {
+  std::uniform_real_distribution<float> across(-50, 50), up(0.5f, 10), angle(0, 6.2831853f),
+      tilt(-0.2f, 0.2f);
+  std::vector<Ray> rays;
+  for (int i = 0; i < count; ++i) {
+    const float a = angle(random);
+    rays.push_back({{across(random), up(random), across(random)},
+                    glm::normalize(glm::vec3(std::cos(a), tilt(random), std::sin(a)))});
+  }
+  return rays;
+}
+
+// 1,000 static boxes, spheres and capsules scattered over 100 x 100 m, and the ground plane;
+// 1,024 rays (or sphere centres) among them.
 struct QueryScene {
   engine::World world;
   PhysicsWorld& physics = physicsOf(world);
+  btDiscreteDynamicsWorld& bullet = physics.bullet();
   std::mt19937 random{7};
+  std::vector<Ray> rays;
 
   explicit QueryScene(int n) {
     world.createObject("Ground").add<engine::PlaneCollider>();
@@ -270,30 +297,15 @@ struct QueryScene {
       }
     }
     physics.syncTransforms();
+    rays = makeRays(random, 1024);
   }
 };
-
-struct Ray {
-  glm::vec3 origin, direction;
-};
-
-std::vector<Ray> makeRays(std::mt19937& random, int count) {
-  std::uniform_real_distribution<float> across(-50, 50), up(0.5f, 10), angle(0, 6.2831853f),
-      tilt(-0.2f, 0.2f);
-  std::vector<Ray> rays;
-  for (int i = 0; i < count; ++i) {
-    const float a = angle(random);
-    rays.push_back({{across(random), up(random), across(random)},
-                    glm::normalize(glm::vec3(std::cos(a), tilt(random), std::sin(a)))});
-  }
-  return rays;
-}
 
 // A shot: the nearest collider within 50 m.
 void BM_PhysicsRaycast(benchmark::State& state) {
   QueryScene scene(static_cast<int>(state.range(0)));
-  const std::vector<Ray> rays = makeRays(scene.random, 1024);
-  btDiscreteDynamicsWorld& bullet = scene.physics.bullet();
+  const std::vector<Ray>& rays = scene.rays;
+  btDiscreteDynamicsWorld& bullet = scene.bullet;
   constexpr float kReach = 50.0f;
   double ours = 0, bare = 0;
   size_t queries = 0, hits = 0, bareHits = 0;
@@ -350,8 +362,8 @@ struct CountProxies final : btBroadphaseAabbCallback {
 // An explosion or a sense radius: everything within 2 m.
 void BM_PhysicsOverlapSphere(benchmark::State& state) {
   QueryScene scene(static_cast<int>(state.range(0)));
-  const std::vector<Ray> points = makeRays(scene.random, 1024);
-  btDiscreteDynamicsWorld& bullet = scene.physics.bullet();
+  const std::vector<Ray>& points = scene.rays;
+  btDiscreteDynamicsWorld& bullet = scene.bullet;
   constexpr float kRadius = 2.0f;
   btSphereShape shape(kRadius);
   btCollisionObject probe;
@@ -398,6 +410,14 @@ BENCHMARK(BM_PhysicsOverlapSphere)->Arg(1000)->UseManualTime()->Unit(benchmark::
 
 // --- syncing transforms
 
+// Ours and bare Bullet's seconds over all iterations, as nanoseconds a body and their ratio.
+void reportPerBody(benchmark::State& state, double oursTotal, double bareTotal, int n) {
+  const auto iterations = static_cast<double>(state.iterations());
+  state.counters["ns_per_body"] = oursTotal / iterations / n * 1e9;
+  state.counters["bare_ns"] = bareTotal / iterations / n * 1e9;
+  state.counters["ratio"] = oursTotal / bareTotal;
+}
+
 // Game code moved every kinematic body: syncTransforms pushes the 1,000 poses; bare Bullet
 // sets the same transforms and bounds directly.
 void BM_PhysicsSyncPush(benchmark::State& state) {
@@ -429,10 +449,7 @@ void BM_PhysicsSyncPush(benchmark::State& state) {
     oursTotal += oursSeconds;
     state.SetIterationTime(oursSeconds);
   }
-  state.counters["ns_per_body"] =
-      oursTotal / static_cast<double>(state.iterations()) / n * 1e9;
-  state.counters["bare_ns"] = bareTotal / static_cast<double>(state.iterations()) / n * 1e9;
-  state.counters["ratio"] = oursTotal / bareTotal;
+  reportPerBody(state, oursTotal, bareTotal, n);
 }
 BENCHMARK(BM_PhysicsSyncPush)->Arg(1000)->UseManualTime()->Unit(benchmark::kMicrosecond);
 
@@ -457,7 +474,8 @@ void BM_PhysicsSyncPull(benchmark::State& state) {
   std::vector<btRigidBody*> bodies;
   btDiscreteDynamicsWorld& bullet = ours.physics.bullet();
   for (int i = 0; i < bullet.getNumCollisionObjects(); ++i) {
-    if (auto* b = btRigidBody::upcast(bullet.getCollisionObjectArray()[i]); b && b->getInvMass() > 0) {
+    if (auto* b = btRigidBody::upcast(bullet.getCollisionObjectArray()[i]);
+        b && b->getInvMass() > 0) {
       bodies.push_back(b);
     }
   }
@@ -484,13 +502,14 @@ void BM_PhysicsSyncPull(benchmark::State& state) {
     oursTotal += oursSeconds;
     state.SetIterationTime(oursSeconds);
   }
-  state.counters["ns_per_body"] =
-      oursTotal / static_cast<double>(state.iterations()) / n * 1e9;
-  state.counters["bare_ns"] = bareTotal / static_cast<double>(state.iterations()) / n * 1e9;
-  state.counters["ratio"] = oursTotal / bareTotal;
+  reportPerBody(state, oursTotal, bareTotal, n);
   state.counters["bodies_pulled"] = static_cast<double>(bodies.size());
 }
-BENCHMARK(BM_PhysicsSyncPull)->Arg(1000)->UseManualTime()->Iterations(1000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PhysicsSyncPull)
+    ->Arg(1000)
+    ->UseManualTime()
+    ->Iterations(1000)
+    ->Unit(benchmark::kMicrosecond);
 
 // --- memory
 

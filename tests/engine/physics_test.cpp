@@ -37,26 +37,30 @@ void steps(World& world, int frames) {
   for (int i = 0; i < frames; ++i) world.step();
 }
 
-SceneObject& makeBox(World& world, const std::string& name, glm::vec3 position, glm::vec3 size,
-                     bool trigger = false, int layer = 0) {
+// An object at the position with a collider of the kind.
+template <typename Shape>
+Shape& makeCollider(World& world, const std::string& name, glm::vec3 position, bool trigger,
+                    int layer) {
   SceneObject& o = world.createObject(name);
   o.setPosition(position);
   o.setLayer(layer);
-  auto& box = o.add<BoxCollider>();
+  auto& shape = o.add<Shape>();
+  shape.isTrigger = trigger;
+  return shape;
+}
+
+SceneObject& makeBox(World& world, const std::string& name, glm::vec3 position, glm::vec3 size,
+                     bool trigger = false, int layer = 0) {
+  auto& box = makeCollider<BoxCollider>(world, name, position, trigger, layer);
   box.size = size;
-  box.isTrigger = trigger;
-  return o;
+  return box.sceneObject();
 }
 
 SceneObject& makeSphere(World& world, const std::string& name, glm::vec3 position, float radius,
                         bool trigger = false, int layer = 0) {
-  SceneObject& o = world.createObject(name);
-  o.setPosition(position);
-  o.setLayer(layer);
-  auto& sphere = o.add<SphereCollider>();
+  auto& sphere = makeCollider<SphereCollider>(world, name, position, trigger, layer);
   sphere.radius = radius;
-  sphere.isTrigger = trigger;
-  return o;
+  return sphere.sceneObject();
 }
 
 // The ground: a static 40 x 1 x 40 box whose top is at y = 0.
@@ -82,6 +86,33 @@ std::vector<std::string> contacts(const std::vector<std::string>& journal) {
   return out;
 }
 
+// A world with physics, and a journal of what its probes hear.
+struct Scene {
+  World world;
+  PhysicsWorld& physics = physicsOf(world);
+  std::vector<std::string> journal;
+
+  // A 0.5 m ball named Ball with a dynamic body, heard as "ball" in the journal.
+  SceneObject& listenedBall(glm::vec3 position) {
+    SceneObject& ball = makeSphere(world, "Ball", position, 0.5f);
+    ball.add<RigidBody>();
+    listen(ball, journal, "ball");
+    return ball;
+  }
+};
+
+class PhysicsScene : public ::testing::Test, protected Scene {};
+using PhysicsContacts = PhysicsScene;
+using PhysicsTriggers = PhysicsScene;
+using PhysicsEnabled = PhysicsScene;
+using PhysicsRaycast = PhysicsScene;
+using PhysicsOverlapSphere = PhysicsScene;
+using PhysicsExplosion = PhysicsScene;
+using PhysicsBodies = PhysicsScene;
+using PhysicsStep = PhysicsScene;
+using PhysicsSync = PhysicsScene;
+using PhysicsRecords = PhysicsScene;
+
 // Destroys its object when it collides.
 class DestroyOnContact final : public Component {
   MECHSHIFT_TYPE(DestroyOnContact);
@@ -99,14 +130,10 @@ void DestroyOnContact::reflect(Reflect<DestroyOnContact>& /*r*/) {}
 
 // --- contacts
 
-TEST(PhysicsContacts, ASphereFallingOnABoxEntersOnceOnBothSides) {
-  World world;
-  physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsContacts, ASphereFallingOnABoxEntersOnceOnBothSides) {
   listen(makeGround(world), journal, "ground");
-  SceneObject& ball = makeSphere(world, "Ball", {0, 3, 0}, 0.5f);
-  auto& body = ball.add<RigidBody>();
-  listen(ball, journal, "ball");
+  SceneObject& ball = listenedBall({0, 3, 0});
+  auto& body = *ball.find<RigidBody>();
 
   steps(world, 120);  // 2 s: it landed after about 0.7 s
   EXPECT_THAT(contacts(journal),
@@ -119,14 +146,9 @@ TEST(PhysicsContacts, ASphereFallingOnABoxEntersOnceOnBothSides) {
   EXPECT_NEAR(ball.position().y, 0.5f, 0.02f);
 }
 
-TEST(PhysicsContacts, ABodyLiftedAndDroppedEntersAgain) {
-  World world;
-  physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsContacts, ABodyLiftedAndDroppedEntersAgain) {
   makeGround(world);
-  SceneObject& ball = makeSphere(world, "Ball", {0, 2, 0}, 0.5f);
-  ball.add<RigidBody>();
-  listen(ball, journal, "ball");
+  SceneObject& ball = listenedBall({0, 2, 0});
   steps(world, 120);
   ASSERT_THAT(contacts(journal), ElementsAre("ball collide Ground"));
 
@@ -136,10 +158,7 @@ TEST(PhysicsContacts, ABodyLiftedAndDroppedEntersAgain) {
   EXPECT_NEAR(ball.position().x, 3.0f, 0.01f);
 }
 
-TEST(PhysicsContacts, TwoDynamicBodiesBothHearTheirCollision) {
-  World world;
-  physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsContacts, TwoDynamicBodiesBothHearTheirCollision) {
   makeGround(world);
   SceneObject& low = makeSphere(world, "Low", {0, 0.5f, 0}, 0.5f);
   low.add<RigidBody>();
@@ -152,10 +171,7 @@ TEST(PhysicsContacts, TwoDynamicBodiesBothHearTheirCollision) {
   EXPECT_THAT(only(contacts(journal), "Low"), ElementsAre("high collide Low"));
 }
 
-TEST(PhysicsContacts, StaticAndKinematicCollidersReportNothingToEachOther) {
-  World world;
-  physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsContacts, StaticAndKinematicCollidersReportNothingToEachOther) {
   listen(makeGround(world), journal, "ground");
   listen(makeBox(world, "Crate", {0, 0, 0}, {1, 1, 1}), journal, "crate");  // sunk in the ground
   SceneObject& lift = makeBox(world, "Lift", {2, 0, 0}, {1, 1, 1});
@@ -168,10 +184,7 @@ TEST(PhysicsContacts, StaticAndKinematicCollidersReportNothingToEachOther) {
   EXPECT_EQ(lift.position(), glm::vec3(0.5f, 0, 0));  // kinematic: nothing pushes it
 }
 
-TEST(PhysicsContacts, ACollisionPairPerColliderOfABody) {
-  World world;
-  physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsContacts, ACollisionPairPerColliderOfABody) {
   makeGround(world);
   SceneObject& cart = world.createObject("Cart");
   cart.setPosition({0, 1, 0});
@@ -184,10 +197,7 @@ TEST(PhysicsContacts, ACollisionPairPerColliderOfABody) {
   EXPECT_NEAR(cart.position().y, 0.5f, 0.02f);  // both boxes rest on the ground
 }
 
-TEST(PhysicsContacts, DestroyingAnObjectInItsEnterHookIsSafe) {
-  World world;
-  physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsContacts, DestroyingAnObjectInItsEnterHookIsSafe) {
   listen(makeGround(world), journal, "ground");
   SceneObject& ball = makeSphere(world, "Ball", {0, 2, 0}, 0.5f);
   ball.add<RigidBody>();
@@ -203,15 +213,10 @@ TEST(PhysicsContacts, DestroyingAnObjectInItsEnterHookIsSafe) {
 
 // --- triggers
 
-TEST(PhysicsTriggers, ABodyFallingThroughATriggerEntersItOnce) {
-  World world;
-  physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsTriggers, ABodyFallingThroughATriggerEntersItOnce) {
   listen(makeGround(world), journal, "ground");
   listen(makeBox(world, "Zone", {0, 3, 0}, {4, 1, 4}, /*trigger=*/true), journal, "zone");
-  SceneObject& ball = makeSphere(world, "Ball", {0, 6, 0}, 0.5f);
-  ball.add<RigidBody>();
-  listen(ball, journal, "ball");
+  SceneObject& ball = listenedBall({0, 6, 0});
   steps(world, 180);
   EXPECT_THAT(contacts(journal),
               ElementsAre("zone trigger Ball", "ball trigger Zone",  // on the way down
@@ -219,20 +224,14 @@ TEST(PhysicsTriggers, ABodyFallingThroughATriggerEntersItOnce) {
   EXPECT_NEAR(ball.position().y, 0.5f, 0.02f);  // it passed through the trigger
 }
 
-TEST(PhysicsTriggers, TriggersDoNotReportStaticColliders) {
-  World world;
-  physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsTriggers, TriggersDoNotReportStaticColliders) {
   listen(makeGround(world), journal, "ground");
   listen(makeBox(world, "Zone", {0, 0, 0}, {4, 4, 4}, /*trigger=*/true), journal, "zone");
   steps(world, 30);
   EXPECT_THAT(contacts(journal), IsEmpty());
 }
 
-TEST(PhysicsTriggers, AKinematicBodyEntersAStaticTrigger) {
-  World world;
-  physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsTriggers, AKinematicBodyEntersAStaticTrigger) {
   listen(makeBox(world, "Zone", {0, 0, 0}, {2, 2, 2}, /*trigger=*/true), journal, "zone");
   SceneObject& car = makeBox(world, "Car", {-5, 0, 0}, {1, 1, 1});
   car.add<RigidBody>().setKinematic(true);
@@ -244,10 +243,7 @@ TEST(PhysicsTriggers, AKinematicBodyEntersAStaticTrigger) {
   EXPECT_THAT(contacts(journal), ElementsAre("zone trigger Car", "car trigger Zone"));
 }
 
-TEST(PhysicsTriggers, ATriggerOnABodyReportsWhatItTouchesAndPushesNothing) {
-  World world;
-  physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsTriggers, ATriggerOnABodyReportsWhatItTouchesAndPushesNothing) {
   makeGround(world);
   listen(makeBox(world, "Pickup", {0, 0.25f, 0}, {0.5f, 0.5f, 0.5f}), journal, "pickup");
   SceneObject& robot = makeSphere(world, "Robot", {0, 3, 0}, 0.5f);
@@ -268,10 +264,7 @@ TEST(PhysicsTriggers, ATriggerOnABodyReportsWhatItTouchesAndPushesNothing) {
 
 // --- enabled flags
 
-TEST(PhysicsEnabled, ADisabledColliderMakesNoContacts) {
-  World world;
-  physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsEnabled, ADisabledColliderMakesNoContacts) {
   listen(makeGround(world), journal, "ground");
   SceneObject& ball = makeSphere(world, "Ball", {0, 2, 0}, 0.5f);
   ball.find<SphereCollider>()->setEnabled(false);
@@ -282,11 +275,11 @@ TEST(PhysicsEnabled, ADisabledColliderMakesNoContacts) {
   EXPECT_LT(ball.position().y, -5.0f);  // a body without colliders falls through everything
 }
 
-TEST(PhysicsEnabled, ADisabledOrInactiveGroundIsNotThere) {
+TEST_F(PhysicsEnabled, ADisabledOrInactiveGroundIsNotThere) {
   for (const bool deactivate : {false, true}) {
-    World world;
-    physicsOf(world);
-    std::vector<std::string> journal;
+    Scene scene;  // a world of its own for each case
+    World& world = scene.world;
+    std::vector<std::string>& journal = scene.journal;
     SceneObject& ground = makeGround(world);
     listen(ground, journal, "ground");
     if (deactivate) {
@@ -294,9 +287,7 @@ TEST(PhysicsEnabled, ADisabledOrInactiveGroundIsNotThere) {
     } else {
       ground.find<BoxCollider>()->setEnabled(false);
     }
-    SceneObject& ball = makeSphere(world, "Ball", {0, 2, 0}, 0.5f);
-    ball.add<RigidBody>();
-    listen(ball, journal, "ball");
+    SceneObject& ball = scene.listenedBall({0, 2, 0});
     EXPECT_FALSE(physicsOf(world)
                      .raycast({0, 5, 0}, {0, -1, 0}, 10, kAllLayers, TriggerQuery::Collide)
                      .has_value() &&
@@ -307,9 +298,7 @@ TEST(PhysicsEnabled, ADisabledOrInactiveGroundIsNotThere) {
   }
 }
 
-TEST(PhysicsEnabled, ReenablingAColliderPutsItBack) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsEnabled, ReenablingAColliderPutsItBack) {
   SceneObject& wall = makeBox(world, "Wall", {5, 0, 0}, {1, 4, 4});
   auto& box = *wall.find<BoxCollider>();
   box.setEnabled(false);
@@ -327,9 +316,7 @@ TEST(PhysicsEnabled, ReenablingAColliderPutsItBack) {
 
 // --- ray casts
 
-TEST(PhysicsRaycast, HitsTheNearestColliderThatTheMaskAndTriggerRuleLetThrough) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsRaycast, HitsTheNearestColliderThatTheMaskAndTriggerRuleLetThrough) {
   // Along +X from the origin, faces at 1.5 (ignore-raycast layer), 2.5 (trigger), 4.5, 9 (a
   // sphere) and 14.5 (enemy layer).
   makeBox(world, "Hidden", {2, 0, 0}, {1, 1, 1}, false, kIgnoreRaycastLayer);
@@ -376,9 +363,7 @@ TEST(PhysicsRaycast, HitsTheNearestColliderThatTheMaskAndTriggerRuleLetThrough) 
   }
 }
 
-TEST(PhysicsRaycast, ReportsPointAndNormalOnEachShape) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsRaycast, ReportsPointAndNormalOnEachShape) {
   makeSphere(world, "Ball", {0, 0, 0}, 1.0f);
   SceneObject& pill = world.createObject("Pill");
   pill.setPosition({10, 0, 0});
@@ -413,9 +398,7 @@ TEST(PhysicsRaycast, ReportsPointAndNormalOnEachShape) {
   EXPECT_NEAR(hit->point.y, std::sqrt(2.0f), 1e-3f);  // exact edges, not rounded by margins
 }
 
-TEST(PhysicsRaycast, TestsTheExactShapes) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsRaycast, TestsTheExactShapes) {
   makeSphere(world, "Ball", {0, 0, 10}, 1.0f);
   // Passing 5 cm outside the ball (Bullet's own ray test reports such near misses as hits).
   EXPECT_FALSE(physics.raycast({1.05f, 0, 0}, {0, 0, 1}, 100));
@@ -442,9 +425,7 @@ TEST(PhysicsRaycast, TestsTheExactShapes) {
   EXPECT_NEAR(physics.raycast({50, -5, 0}, {1, -1, 0}, 100)->distance, 5 * std::sqrt(2.0f), 1e-4f);
 }
 
-TEST(PhysicsRaycast, SkipsTheColliderItStartsIn) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsRaycast, SkipsTheColliderItStartsIn) {
   makeSphere(world, "Ball", {0, 0, 0}, 1.0f);
   makeBox(world, "Crate", {0, 0, 0}, {1, 1, 1});
   makeBox(world, "Wall", {5, 0, 0}, {1, 4, 4});
@@ -454,9 +435,7 @@ TEST(PhysicsRaycast, SkipsTheColliderItStartsIn) {
   EXPECT_NEAR(hit->distance, 4.5f, 1e-3f);
 }
 
-TEST(PhysicsRaycast, FindsEachColliderOfABody) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsRaycast, FindsEachColliderOfABody) {
   SceneObject& cart = world.createObject("Cart");
   auto& left = cart.add<BoxCollider>();
   left.center = {-2, 0, 0};
@@ -474,9 +453,7 @@ TEST(PhysicsRaycast, FindsEachColliderOfABody) {
   EXPECT_FALSE(physics.raycast({0, 5, 0}, {0, -1, 0}, 100));
 }
 
-TEST(PhysicsRaycast, ShapesFollowTheObjectsScale) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsRaycast, ShapesFollowTheObjectsScale) {
   SceneObject& ball = makeSphere(world, "Ball", {10, 0, 0}, 1.0f);
   ball.setLocalScale({2, 0.5f, 1});  // the largest axis scales the radius
   physics.syncTransforms();
@@ -502,9 +479,7 @@ TEST(PhysicsRaycast, ShapesFollowTheObjectsScale) {
 
 // --- overlap sphere
 
-TEST(PhysicsOverlapSphere, OneEntryPerCollider) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsOverlapSphere, OneEntryPerCollider) {
   SceneObject& enemy = world.createObject("Enemy");
   enemy.setPosition({3, 0, 0});
   enemy.setLayer(kLayerEnemy);
@@ -534,9 +509,7 @@ TEST(PhysicsOverlapSphere, OneEntryPerCollider) {
   EXPECT_THAT(physics.overlapSphere({0, 0, 0}, -1), IsEmpty());
 }
 
-TEST(PhysicsOverlapSphere, TestsTheExactShapes) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsOverlapSphere, TestsTheExactShapes) {
   auto& box = *makeBox(world, "Crate", {0, 0, 0}, {2, 2, 2}).find<BoxCollider>();
   // Near the corner (1, 1, 1): within the box's bounds on each axis, but 0.73 m from the corner.
   EXPECT_THAT(physics.overlapSphere({1.42f, 1.42f, 1.42f}, 0.7f), IsEmpty());
@@ -559,9 +532,7 @@ TEST(PhysicsOverlapSphere, TestsTheExactShapes) {
   EXPECT_THAT(physics.overlapSphere({0, 1.4f, 20}, 0.3f), IsEmpty());
 }
 
-TEST(PhysicsOverlapSphere, FindsACollidersBodyWhereItMovedTo) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsOverlapSphere, FindsACollidersBodyWhereItMovedTo) {
   SceneObject& ball = makeSphere(world, "Ball", {0, 10, 0}, 0.5f);
   ball.add<RigidBody>();
   steps(world, 60);  // 1 s of free fall: about 4.9 m down
@@ -573,9 +544,7 @@ TEST(PhysicsOverlapSphere, FindsACollidersBodyWhereItMovedTo) {
 
 // --- explosion force
 
-TEST(PhysicsExplosion, FallsOffLinearlyToNothingAtTheRadius) {
-  World world;
-  physicsOf(world);
+TEST_F(PhysicsExplosion, FallsOffLinearlyToNothingAtTheRadius) {
   constexpr float kStrength = 10.0f, kRadius = 4.0f, kMass = 2.0f;
   const struct {
     glm::vec3 at;
@@ -603,9 +572,7 @@ TEST(PhysicsExplosion, FallsOffLinearlyToNothingAtTheRadius) {
   }
 }
 
-TEST(PhysicsExplosion, AForceActsForOneStep) {
-  World world;
-  physicsOf(world);
+TEST_F(PhysicsExplosion, AForceActsForOneStep) {
   SceneObject& crate = makeBox(world, "Crate", {2, 0, 0}, {1, 1, 1});
   auto& body = crate.add<RigidBody>();
   body.useGravity = false;
@@ -617,9 +584,7 @@ TEST(PhysicsExplosion, AForceActsForOneStep) {
   EXPECT_NEAR(body.velocity().x, 50.0f * 0.02f, 1e-4f);
 }
 
-TEST(PhysicsBodies, ForceModesAndPendingVelocities) {
-  World world;
-  physicsOf(world);
+TEST_F(PhysicsBodies, ForceModesAndPendingVelocities) {
   SceneObject& crate = makeBox(world, "Crate", {0, 0, 0}, {1, 1, 1});
   auto& body = crate.add<RigidBody>();
   body.mass = 4;
@@ -640,10 +605,7 @@ TEST(PhysicsBodies, ForceModesAndPendingVelocities) {
 
 // --- the step
 
-TEST(PhysicsStep, NoStepsAtTimeScaleZero) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsStep, NoStepsAtTimeScaleZero) {
   SceneObject& ball = makeSphere(world, "Ball", {0, 10, 0}, 0.5f);
   auto& body = ball.add<RigidBody>();
   steps(world, 10);
@@ -661,9 +623,7 @@ TEST(PhysicsStep, NoStepsAtTimeScaleZero) {
   EXPECT_EQ(physics.stats().awakeBodies, 1);
 }
 
-TEST(PhysicsStep, SeveralStepsInALongFrame) {
-  World world;
-  physicsOf(world);
+TEST_F(PhysicsStep, SeveralStepsInALongFrame) {
   SceneObject& ball = makeSphere(world, "Ball", {0, 0, 0}, 0.5f);
   auto& body = ball.add<RigidBody>();
   body.useGravity = false;
@@ -673,9 +633,7 @@ TEST(PhysicsStep, SeveralStepsInALongFrame) {
   EXPECT_NEAR(ball.position().x, 0.1f, 1e-4f);
 }
 
-TEST(PhysicsStep, GravityIsTheWorlds) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsStep, GravityIsTheWorlds) {
   EXPECT_NEAR(physics.gravity().y, -9.81f, 1e-6f);
   SceneObject& ball = makeSphere(world, "Ball", {0, 0, 0}, 0.5f);
   auto& body = ball.add<RigidBody>();
@@ -691,9 +649,7 @@ TEST(PhysicsStep, GravityIsTheWorlds) {
 
 // --- sync both ways
 
-TEST(PhysicsSync, MovingAKinematicBodysTransformMovesItInBullet) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsSync, MovingAKinematicBodysTransformMovesItInBullet) {
   SceneObject& door = makeBox(world, "Door", {0, 0, 5}, {2, 2, 0.5f});
   auto& body = door.add<RigidBody>();
   body.setKinematic(true);
@@ -714,9 +670,7 @@ TEST(PhysicsSync, MovingAKinematicBodysTransformMovesItInBullet) {
   EXPECT_FLOAT_EQ(bullet->getWorldTransform().getOrigin().x(), 10.0f);
 }
 
-TEST(PhysicsSync, AKinematicBodyPushesADynamicOne) {
-  World world;
-  physicsOf(world);
+TEST_F(PhysicsSync, AKinematicBodyPushesADynamicOne) {
   makeGround(world);
   SceneObject& ball = makeSphere(world, "Ball", {0, 0.5f, 0}, 0.5f);
   ball.add<RigidBody>();
@@ -730,9 +684,7 @@ TEST(PhysicsSync, AKinematicBodyPushesADynamicOne) {
   EXPECT_GT(ball.position().x, 1.0f);
 }
 
-TEST(PhysicsSync, ADynamicBodysPoseComesBackToItsObject) {
-  World world;
-  physicsOf(world);
+TEST_F(PhysicsSync, ADynamicBodysPoseComesBackToItsObject) {
   SceneObject& drone = makeBox(world, "Drone", {0, 5, 0}, {1, 1, 1});
   auto& body = drone.add<RigidBody>();
   body.useGravity = false;
@@ -758,9 +710,7 @@ TEST(PhysicsSync, ADynamicBodysPoseComesBackToItsObject) {
   EXPECT_NEAR(crate.position().y, 10.0f - 0.5f * 9.81f * 1.02f, 0.1f);
 }
 
-TEST(PhysicsSync, GameCodeMovingADynamicBodyTeleportsItKeepingItsVelocity) {
-  World world;
-  physicsOf(world);
+TEST_F(PhysicsSync, GameCodeMovingADynamicBodyTeleportsItKeepingItsVelocity) {
   SceneObject& ball = makeSphere(world, "Ball", {0, 0, 0}, 0.5f);
   auto& body = ball.add<RigidBody>();
   body.useGravity = false;
@@ -774,9 +724,7 @@ TEST(PhysicsSync, GameCodeMovingADynamicBodyTeleportsItKeepingItsVelocity) {
   EXPECT_NEAR(body.velocity().x, 1.0f, 1e-5f);
 }
 
-TEST(PhysicsSync, MovedStaticCollidersAreFoundWhereTheyAre) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsSync, MovedStaticCollidersAreFoundWhereTheyAre) {
   SceneObject& wall = makeBox(world, "Wall", {5, 0, 0}, {1, 4, 4});
   physics.syncTransforms();
   wall.setPosition({8, 0, 0});
@@ -788,10 +736,7 @@ TEST(PhysicsSync, MovedStaticCollidersAreFoundWhereTheyAre) {
   EXPECT_NEAR(physics.raycast({0, 0, 0}, {1, 0, 0}, 100)->distance, 6.0f, 1e-3f);
 }
 
-TEST(PhysicsSync, AChildColliderFollowsItsBody) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
-  std::vector<std::string> journal;
+TEST_F(PhysicsSync, AChildColliderFollowsItsBody) {
   SceneObject& mech = makeSphere(world, "Mech", {0, 10, 0}, 0.5f);
   auto& body = mech.add<RigidBody>();
   SceneObject& sensor = world.createObject("Sensor", &mech);
@@ -808,9 +753,7 @@ TEST(PhysicsSync, AChildColliderFollowsItsBody) {
 
 // --- bodies coming and going
 
-TEST(PhysicsBodies, AddingAndRemovingABodyMakesACollidersStaticOrMoving) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsBodies, AddingAndRemovingABodyMakesACollidersStaticOrMoving) {
   SceneObject& crate = makeBox(world, "Crate", {0, 10, 0}, {1, 1, 1});
   steps(world, 30);
   EXPECT_EQ(crate.position().y, 10.0f);  // static
@@ -840,9 +783,7 @@ TEST(PhysicsBodies, AddingAndRemovingABodyMakesACollidersStaticOrMoving) {
   EXPECT_TRUE(physics.raycast({0, 20, 0}, {0, -1, 0}, 100));
 }
 
-TEST(PhysicsBodies, ASecondBodyOnAnObjectWaitsForTheFirst) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsBodies, ASecondBodyOnAnObjectWaitsForTheFirst) {
   SceneObject& crate = makeBox(world, "Crate", {0, 10, 0}, {1, 1, 1});
   auto& first = crate.add<RigidBody>();
   auto& second = crate.add<RigidBody>();
@@ -855,9 +796,7 @@ TEST(PhysicsBodies, ASecondBodyOnAnObjectWaitsForTheFirst) {
   EXPECT_EQ(second.velocity(), glm::vec3(5, 0, 0));
 }
 
-TEST(PhysicsBodies, AKinematicBodyMovesOnlyByItsTransform) {
-  World world;
-  physicsOf(world);
+TEST_F(PhysicsBodies, AKinematicBodyMovesOnlyByItsTransform) {
   SceneObject& platform = makeBox(world, "Platform", {0, 5, 0}, {4, 0.5f, 4});
   auto& body = platform.add<RigidBody>();
   body.setKinematic(true);
@@ -868,9 +807,7 @@ TEST(PhysicsBodies, AKinematicBodyMovesOnlyByItsTransform) {
   EXPECT_LT(platform.position().y, 5.0f);
 }
 
-TEST(PhysicsBodies, DeactivatingABodysObjectTakesItsCollidersOut) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsBodies, DeactivatingABodysObjectTakesItsCollidersOut) {
   SceneObject& root = world.createObject("Root");
   SceneObject& mech = makeSphere(world, "Mech", {0, 0, 0}, 0.5f);
   mech.setParent(&root);
@@ -892,9 +829,7 @@ TEST(PhysicsBodies, DeactivatingABodysObjectTakesItsCollidersOut) {
   EXPECT_EQ(physics.stats().bodies, 0);
 }
 
-TEST(PhysicsBodies, AWorldEndsWithItsBodiesInPlace) {
-  World world;
-  physicsOf(world);
+TEST_F(PhysicsBodies, AWorldEndsWithItsBodiesInPlace) {
   makeGround(world);
   for (int i = 0; i < 20; ++i) {
     SceneObject& o = makeSphere(world, "Ball", {i * 0.3f, 1.0f + i, 0}, 0.5f);
@@ -906,9 +841,7 @@ TEST(PhysicsBodies, AWorldEndsWithItsBodiesInPlace) {
 
 // Random making, breaking, moving and re-parenting; after each operation the physics world
 // holds exactly the enabled colliders and bodies, each collider attached where it should be.
-TEST(PhysicsRecords, SurviveRandomChurn) {
-  World world;
-  PhysicsWorld& physics = physicsOf(world);
+TEST_F(PhysicsRecords, SurviveRandomChurn) {
   makeGround(world);
   std::mt19937 random(12345);
   auto pick = [&](int n) { return std::uniform_int_distribution<int>(0, n - 1)(random); };
