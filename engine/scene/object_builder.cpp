@@ -35,13 +35,13 @@ void ObjectBuilder::fail(const std::string& place, const std::string& what) cons
   throw ContentError(file_, place.empty() ? "/" : place, what);
 }
 
-SceneObject& ObjectBuilder::build(const json& spec, const std::string& place, SceneObject* parent) {
-  if (!spec.is_object()) fail(place, "expected an object description");
-  const auto name = spec.find("name");
-  if (name == spec.end() || !name->is_string()) fail(place, "an object needs a \"name\" string");
+SceneObject& ObjectBuilder::build(const json& desc, const std::string& place, SceneObject* parent) {
+  if (!desc.is_object()) fail(place, "expected an object description");
+  const auto name = desc.find("name");
+  if (name == desc.end() || !name->is_string()) fail(place, "an object needs a \"name\" string");
   SceneObject& object = world_.newObject(name->get<std::string>(), &scene_, parent);
   if (parent == nullptr) roots_.push_back(&object);
-  for (const auto& [key, value] : spec.items()) {
+  for (const auto& [key, value] : desc.items()) {
     const std::string where = at(place, key);
     if (key == "name") continue;
     if (key == "tag") {
@@ -68,10 +68,10 @@ SceneObject& ObjectBuilder::build(const json& spec, const std::string& place, Sc
   return object;
 }
 
-void ObjectBuilder::applyTransform(SceneObject& object, const json& spec,
+void ObjectBuilder::applyTransform(SceneObject& object, const json& desc,
                                    const std::string& place) {
-  if (!spec.is_object()) fail(place, "expected {\"position\", \"rotation\", \"scale\"}");
-  for (const auto& [key, value] : spec.items()) {
+  if (!desc.is_object()) fail(place, "expected {\"position\", \"rotation\", \"scale\"}");
+  for (const auto& [key, value] : desc.items()) {
     const std::string where = at(place, key);
     glm::vec3 v;
     apply(typeOf<glm::vec3>(), &v, value, where);
@@ -87,11 +87,11 @@ void ObjectBuilder::applyTransform(SceneObject& object, const json& spec,
   }
 }
 
-void ObjectBuilder::buildComponent(SceneObject& object, const json& spec,
+void ObjectBuilder::buildComponent(SceneObject& object, const json& desc,
                                    const std::string& place) {
-  if (!spec.is_object()) fail(place, "expected a component description");
-  const auto typeName = spec.find("type");
-  if (typeName == spec.end() || !typeName->is_string()) {
+  if (!desc.is_object()) fail(place, "expected a component description");
+  const auto typeName = desc.find("type");
+  if (typeName == desc.end() || !typeName->is_string()) {
     fail(place, "a component needs a \"type\" string");
   }
   const TypeInfo* type = world_.types().find(typeName->get<std::string>());
@@ -102,18 +102,18 @@ void ObjectBuilder::buildComponent(SceneObject& object, const json& spec,
   auto component = type->createComponent();
   Component& c = *component;
   object.addComponent(std::move(component), *type);
-  if (auto enabled = spec.find("enabled"); enabled != spec.end()) {
+  if (auto enabled = desc.find("enabled"); enabled != desc.end()) {
     if (!enabled->is_boolean()) fail(at(place, "enabled"), "expected true or false");
     c.enabled_ = enabled->get<bool>();
   }
-  applyRecord(*type, &c, spec, place, /*componentSpec=*/true);
+  applyRecord(*type, &c, desc, place, /*withComponentKeys=*/true);
 }
 
 void ObjectBuilder::applyRecord(const TypeInfo& type, void* owner, const json& value,
-                                const std::string& place, bool componentSpec) {
+                                const std::string& place, bool withComponentKeys) {
   if (!value.is_object()) fail(place, "expected an object with the fields of " + type.name);
   for (const auto& [key, fieldValue] : value.items()) {
-    if (componentSpec && (key == "type" || key == "enabled")) continue;
+    if (withComponentKeys && (key == "type" || key == "enabled")) continue;
     const std::string where = at(place, key);
     if (const FieldInfo* field = type.findField(key)) {
       apply(*field->type, field->address(owner), fieldValue, where);
@@ -287,8 +287,8 @@ void ObjectBuilder::resolve(const PendingRef& ref) {
 }
 
 void ObjectBuilder::resolveEvent(const PendingEvent& event) {
-  for (size_t i = 0; i < event.spec.size(); ++i) {
-    const json& entry = event.spec[i];
+  for (size_t i = 0; i < event.desc.size(); ++i) {
+    const json& entry = event.desc[i];
     const std::string place = at(event.place, i);
     if (!entry.is_object() || !entry.contains("target") || !entry.contains("op") ||
         !entry["op"].is_string() || !entry["target"].is_string()) {

@@ -21,7 +21,7 @@ class ObjectBuilder {
  public:
   ObjectBuilder(World& world, Scene& scene, std::string file);
 
-  SceneObject& build(const nlohmann::json& spec, const std::string& place, SceneObject* parent);
+  SceneObject& build(const nlohmann::json& desc, const std::string& place, SceneObject* parent);
   void resolveReferences();
   [[nodiscard]] const std::vector<SceneObject*>& roots() const { return roots_; }
   void discardAll();
@@ -39,15 +39,15 @@ class ObjectBuilder {
   };
   struct PendingEvent {
     std::vector<PersistentCall>* listeners;
-    nlohmann::json spec;
+    nlohmann::json desc;
     std::string place;
   };
 
-  void buildComponent(SceneObject& object, const nlohmann::json& spec, const std::string& place);
-  void applyTransform(SceneObject& object, const nlohmann::json& spec, const std::string& place);
-  // componentSpec: the value also holds a component's "type" and "enabled".
+  void buildComponent(SceneObject& object, const nlohmann::json& desc, const std::string& place);
+  void applyTransform(SceneObject& object, const nlohmann::json& desc, const std::string& place);
+  // withComponentKeys: the value also holds the component's own "type" and "enabled".
   void applyRecord(const TypeInfo& type, void* owner, const nlohmann::json& value,
-                   const std::string& place, bool componentSpec);
+                   const std::string& place, bool withComponentKeys);
   void resolve(const PendingRef& ref);
   void resolveEvent(const PendingEvent& event);
   [[nodiscard]] SceneObject* findPath(const std::string& path, const std::string& place);
