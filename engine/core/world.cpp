@@ -1,8 +1,11 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <atomic>
 #include <filesystem>
+#include <random>
+
+#include <fmt/format.h>
+#include <unistd.h>
 
 #include "engine/reflect/registry.h"
 #include "engine/scene/assets.h"
@@ -21,11 +24,11 @@ std::shared_ptr<const TypeRegistry> engineTypesOnly() {
 }
 
 std::string freshStorePath() {
-  static std::atomic<uint64_t> counter{0};
   auto dir = std::filesystem::temp_directory_path() / "mechshift-stores";
   std::filesystem::create_directories(dir);
-  return (dir / ("world-" + std::to_string(::getpid()) + "-" + std::to_string(++counter) + ".db"))
-      .string();
+  std::random_device entropy;  // a name of its own without a process-wide counter
+  const auto name = fmt::format("world-{}-{:08x}{:08x}.db", ::getpid(), entropy(), entropy());
+  return (dir / name).string();
 }
 
 }  // namespace
