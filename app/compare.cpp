@@ -1,7 +1,6 @@
 #include "app/compare.h"
 
 #include <cmath>
-#include <sstream>
 #include <vector>
 
 #include <fmt/format.h>
@@ -31,23 +30,10 @@ bool near(double a, double b) {
   return std::fabs(a - b) <= kTolerance;
 }
 
-// The numbers of "1 2 3" (or of a vector value); empty when it is no list of numbers.
-std::vector<double> numbersOf(const Value& v) {
-  if (v.type == Value::Type::Vec3) return {v.vector.x, v.vector.y, v.vector.z};
-  if (v.type == Value::Type::Vec4) return {v.vector.x, v.vector.y, v.vector.z, v.vector.w};
-  if (v.type != Value::Type::String) return {};
-  std::istringstream in(v.text);
-  std::vector<double> out;
-  double x;
-  while (in >> x) out.push_back(x);
-  if (!(in >> std::ws).eof()) return {};
-  return out;
-}
-
 // Vectors match on the numbers written: "1 2 3" against a colour leaves its alpha out.
 bool vectorsEqual(const Value& actual, const Value& expected) {
-  const std::vector<double> a = numbersOf(actual);
-  const std::vector<double> e = numbersOf(expected);
+  const std::vector<double> a = actual.numbers();
+  const std::vector<double> e = expected.numbers();
   if (e.size() < 2 || e.size() > a.size()) return false;
   for (size_t i = 0; i < e.size(); ++i) {
     if (!near(a[i], e[i])) return false;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -120,15 +119,12 @@ struct Numbers {
 
 // "1 2 3" or "1 2 3 4"; a missing alpha of a colour reads as opaque.
 std::optional<Numbers> vectorOf(const Value& value) {
-  if (value.type == Value::Type::Vec3) return Numbers{glm::vec4(glm::vec3(value.vector), 1), 3};
-  if (value.type == Value::Type::Vec4) return Numbers{value.vector, 4};
-  if (value.type != Value::Type::String) return std::nullopt;
-  std::istringstream in(value.text);
+  const std::vector<double> numbers = value.numbers();
+  if (numbers.size() < 2 || numbers.size() > 4) return std::nullopt;
   Numbers n;
   n.v.w = 1.0f;
-  float x;
-  while (n.count < 4 && in >> x) n.v[n.count++] = x;
-  if (n.count < 2 || !(in >> std::ws).eof()) return std::nullopt;
+  n.count = static_cast<int>(numbers.size());
+  for (int i = 0; i < n.count; ++i) n.v[i] = static_cast<float>(numbers[size_t(i)]);
   return n;
 }
 

@@ -1,5 +1,7 @@
 #include "engine/reflect/value.h"
 
+#include <sstream>
+
 #include <fmt/format.h>
 
 #include "engine/core/component.h"
@@ -68,6 +70,18 @@ std::string formatNumber(double d) {
   return s == "-0" ? "0" : s;
 }
 }  // namespace
+
+std::vector<double> Value::numbers() const {
+  if (type == Type::Vec3) return {vector.x, vector.y, vector.z};
+  if (type == Type::Vec4) return {vector.x, vector.y, vector.z, vector.w};
+  if (type != Type::String) return {};
+  std::istringstream in(text);
+  std::vector<double> out;
+  double x;
+  while (in >> x) out.push_back(x);
+  if (!(in >> std::ws).eof()) return {};
+  return out;
+}
 
 std::string Value::describe() const {
   switch (type) {

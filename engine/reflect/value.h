@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <vector>
 
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
@@ -43,6 +44,8 @@ struct Value {
 
   [[nodiscard]] bool isNumber() const { return type == Type::Int || type == Type::Float; }
   [[nodiscard]] double asNumber() const { return type == Type::Int ? double(integer) : number; }
+  // The numbers of a vector value, or of a text such as "1 2 3"; empty when it is neither.
+  [[nodiscard]] std::vector<double> numbers() const;
   // How a value prints in messages and inspectors: 12, 0.5, true, "text", "1 2 3", /Path.
   [[nodiscard]] std::string describe() const;
 };
