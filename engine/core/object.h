@@ -113,7 +113,6 @@ class SceneObject final : public Entity {
   bool activeSelf_ = true;
   bool activeInHierarchy_ = false;
   bool isTemplate_ = false;
-  bool survives_ = false;
   Scene* scene_ = nullptr;
   SceneObject* parent_ = nullptr;
   std::vector<SceneObject*> children_;

@@ -126,14 +126,7 @@ void World::keepAcrossSceneChanges(SceneObject& object) {
   if (root->scene_ == survivors_.get() || root->isTemplate_) return;
   std::erase(root->scene_->roots_, root);
   survivors_->roots_.push_back(root);
-  std::vector<SceneObject*> stack{root};
-  while (!stack.empty()) {
-    SceneObject* o = stack.back();
-    stack.pop_back();
-    o->scene_ = survivors_.get();
-    o->survives_ = true;
-    stack.insert(stack.end(), o->children_.begin(), o->children_.end());
-  }
+  for (SceneObject* o : treeOf(*root)) o->scene_ = survivors_.get();
   orderDirty_ = true;
 }
 
@@ -210,6 +203,15 @@ void World::destroy(SceneObject& object) {
   }
 }
 
+// The object and all below it, parents first.
+std::vector<SceneObject*> World::treeOf(SceneObject& root) {
+  std::vector<SceneObject*> tree{&root};
+  for (size_t i = 0; i < tree.size(); ++i) {
+    tree.insert(tree.end(), tree[i]->children_.begin(), tree[i]->children_.end());
+  }
+  return tree;
+}
+
 // Takes the tree out of the hierarchy and invalidates every handle into it first, so that
 // its objects read as absent inside their own hooks. Returns the tree, parents first.
 std::vector<SceneObject*> World::detachTree(SceneObject& object) {
@@ -218,10 +220,7 @@ std::vector<SceneObject*> World::detachTree(SceneObject& object) {
   } else if (object.scene_) {
     std::erase(object.scene_->roots_, &object);
   }
-  std::vector<SceneObject*> tree{&object};
-  for (size_t i = 0; i < tree.size(); ++i) {
-    tree.insert(tree.end(), tree[i]->children_.begin(), tree[i]->children_.end());
-  }
+  const std::vector<SceneObject*> tree = treeOf(object);
   for (SceneObject* o : tree) {
     o->destroyed_ = true;
     o->activeInHierarchy_ = false;

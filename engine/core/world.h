@@ -167,11 +167,13 @@ class World {
   void runStarts();
   void runPhysicsStep(float dt);
   void runUpdates();
+  void runStartedHook(void (Component::*hook)());
   void runDelayedDestroys();
   void queueStart(Component& component);
   void activate(Component& component);
   void deactivate(Component& component);
   std::vector<SceneObject*> detachTree(SceneObject& object);
+  static std::vector<SceneObject*> treeOf(SceneObject& root);
   void appendInOrder(SceneObject& object, std::vector<Component*>& out) const;
   SceneObject& cloneTree(const SceneObject& original, Scene* scene, SceneObject* parent);
   void raiseContact(SceneObject& a, SceneObject& b, bool trigger);
@@ -202,6 +204,7 @@ class World {
   std::vector<Component*> pendingStarts_;
   mutable std::vector<Component*> order_;
   mutable bool orderDirty_ = true;
+  std::vector<Component*> walkBuffer_;
   struct DelayedDestroy {
     double due;
     uint64_t order;

@@ -35,19 +35,24 @@ void World::runStarts() {
 }
 
 void World::runPhysicsStep(float dt) {
-  const std::vector<Component*> order = componentsInOrder();
-  for (Component* c : order) {
-    if (c->started_ && c->isActiveAndEnabled()) c->physicsStep();
-  }
+  runStartedHook(&Component::physicsStep);
   for (auto& service : services_) service->physicsStep(dt);
 }
 
 void World::runUpdates() {
-  // Components added during the walk wait for their start; the list itself is a copy.
-  const std::vector<Component*> order = componentsInOrder();
-  for (Component* c : order) {
-    if (c->started_ && c->isActiveAndEnabled()) c->update();
+  runStartedHook(&Component::update);
+}
+
+// Walks a copy of the order (components added during the walk wait for their start); the
+// copy's buffer is kept between frames.
+void World::runStartedHook(void (Component::*hook)()) {
+  std::vector<Component*> walk = std::move(walkBuffer_);
+  const std::vector<Component*>& order = componentsInOrder();
+  walk.assign(order.begin(), order.end());
+  for (Component* c : walk) {
+    if (c->started_ && c->isActiveAndEnabled()) (c->*hook)();
   }
+  walkBuffer_ = std::move(walk);
 }
 
 void World::runDelayedDestroys() {
