@@ -74,17 +74,18 @@ std::optional<SceneManager::Pending> SceneManager::resolve(std::string_view name
 }
 
 void SceneManager::load(std::string_view nameOrAlias, LoadMode mode) {
-  if (auto p = resolve(nameOrAlias, -1)) {
-    p->mode = mode;
-    world_.inFrame() ? pending_.push_back(*p) : loadResolved(*p);
-  }
+  request(resolve(nameOrAlias, -1), mode);
 }
 
 void SceneManager::load(int buildIndex, LoadMode mode) {
-  if (auto p = resolve({}, buildIndex)) {
-    p->mode = mode;
-    world_.inFrame() ? pending_.push_back(*p) : loadResolved(*p);
-  }
+  request(resolve({}, buildIndex), mode);
+}
+
+// Inside a frame a load takes effect at its end; between frames, at once.
+void SceneManager::request(std::optional<Pending> target, LoadMode mode) {
+  if (!target) return;
+  target->mode = mode;
+  world_.inFrame() ? pending_.push_back(*target) : loadResolved(*target);
 }
 
 void SceneManager::loadFile(const std::string& path, LoadMode mode) {

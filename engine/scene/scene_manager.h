@@ -99,6 +99,7 @@ class SceneManager {
   };
   std::optional<Pending> resolve(std::string_view nameOrAlias, int buildIndex) const;
   void loadResolved(const Pending& pending);
+  void request(std::optional<Pending> target, LoadMode mode);
   std::shared_ptr<SceneLoad> startAsync(const std::optional<Pending>& target, std::string asked,
                                         LoadMode mode);
   void unloadAllButSurvivors();
