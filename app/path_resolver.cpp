@@ -76,13 +76,6 @@ void* ownerOf(Component& c) {
   return static_cast<void*>(&c);
 }
 
-SceneObject* childNamed(const SceneObject& parent, const std::string& name) {
-  for (SceneObject* child : parent.children()) {
-    if (!child->isDestroyed() && child->name() == name) return child;
-  }
-  return nullptr;
-}
-
 bool isList(const Node& node) {
   return node.kind == Node::Kind::Data &&
          (node.type->kind == Kind::List || node.type->kind == Kind::Array);
@@ -151,7 +144,7 @@ Node Resolver::objectRoot(const ValuePath& path) const {
     for (SceneObject* object : scene->roots()) {
       if (object->isDestroyed() || object->name() != path.objectNames.front()) continue;
       for (size_t i = 1; object != nullptr && i < path.objectNames.size(); ++i) {
-        object = childNamed(*object, path.objectNames[i]);
+        object = object->findChild(path.objectNames[i]);
       }
       if (object != nullptr) return objectNode(*object, object->path());
     }

@@ -41,6 +41,13 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPlacement) {
   world().refreshActivity(*this);
 }
 
+SceneObject* SceneObject::findChild(std::string_view name) const {
+  for (SceneObject* child : children_) {
+    if (!child->isDestroyed() && child->name_ == name) return child;
+  }
+  return nullptr;
+}
+
 bool SceneObject::isDescendantOf(const SceneObject& other) const {
   for (const SceneObject* o = parent_; o != nullptr; o = o->parent_) {
     if (o == &other) return true;

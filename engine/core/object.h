@@ -44,6 +44,8 @@ class SceneObject final : public Entity {
     return index < children_.size() ? children_[index] : nullptr;
   }
   [[nodiscard]] const std::vector<SceneObject*>& children() const { return children_; }
+  // The first live child of that name, or null.
+  [[nodiscard]] SceneObject* findChild(std::string_view name) const;
   // keepWorldPlacement: the object stays where it is in the world; otherwise its local
   // position, rotation and scale are kept relative to the new parent.
   void setParent(SceneObject* parent, bool keepWorldPlacement = true);

@@ -249,14 +249,7 @@ SceneObject* ObjectBuilder::findPath(const std::string& path, const std::string&
     }
   }
   for (size_t i = 1; current != nullptr && i < names.size(); ++i) {
-    SceneObject* next = nullptr;
-    for (SceneObject* child : current->children()) {
-      if (child->name() == names[i]) {
-        next = child;
-        break;
-      }
-    }
-    current = next;
+    current = current->findChild(names[i]);
   }
   if (current == nullptr) fail(place, "nothing at \"" + path + "\"");
   return current;
