@@ -7,7 +7,7 @@
 
 #include "app/inspector.h"
 #include "app/runner.h"
-#include "app/types.h"
+#include "engine/core/modules.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/scene_manager.h"
 
@@ -17,7 +17,7 @@ namespace {
 
 std::unique_ptr<engine::World> worldFor(const std::string& build) {
   engine::WorldConfig config;
-  config.types = mechshiftTypes();
+  config.modules = engine::linkedModules();
   config.build = build;
   return std::make_unique<engine::World>(std::move(config));
 }

@@ -9,7 +9,7 @@
 #include "app/commands.h"
 #include "app/script_args.h"
 #include "app/script_error.h"
-#include "app/types.h"
+#include "engine/core/modules.h"
 
 namespace mechshift {
 
@@ -17,7 +17,7 @@ namespace {
 
 std::unique_ptr<engine::World> freshWorld(const RunOptions& options) {
   engine::WorldConfig config;
-  config.types = mechshiftTypes();
+  config.modules = engine::linkedModules();
   auto world = std::make_unique<engine::World>(std::move(config));
   world->log().setEcho(options.echoLog);
   return world;

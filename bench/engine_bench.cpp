@@ -11,8 +11,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/core/modules.h"
 #include "engine/core/world.h"
-#include "engine/reflect/registry.h"
 #include "engine/scene/scene_manager.h"
 
 namespace {
@@ -303,14 +303,13 @@ const std::string& sceneFile() {
 }
 
 std::unique_ptr<engine::World> sceneWorld() {
-  static const auto types = [] {
-    auto r = std::make_shared<engine::TypeRegistry>();
-    engine::registerEngineTypes(*r);
-    r->add<Marker>();
-    return std::shared_ptr<const engine::TypeRegistry>(std::move(r));
+  static const auto modules = [] {
+    auto m = std::make_shared<engine::Modules>();
+    m->types<Marker>();
+    return std::shared_ptr<const engine::Modules>(std::move(m));
   }();
   engine::WorldConfig config;
-  config.types = types;
+  config.modules = modules;
   return std::make_unique<engine::World>(std::move(config));
 }
 

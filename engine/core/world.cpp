@@ -7,6 +7,7 @@
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "engine/core/modules.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene.h"
@@ -16,12 +17,6 @@
 namespace engine {
 
 namespace {
-
-std::shared_ptr<const TypeRegistry> engineTypesOnly() {
-  auto registry = std::make_shared<TypeRegistry>();
-  registerEngineTypes(*registry);
-  return registry;
-}
 
 std::string freshStorePath() {
   auto dir = std::filesystem::temp_directory_path() / "mechshift-stores";
@@ -34,7 +29,7 @@ std::string freshStorePath() {
 }  // namespace
 
 World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
-  types_ = config_.types ? config_.types : engineTypesOnly();
+  modules_ = config_.modules ? config_.modules : engineModules();
   if (config_.storePath.empty()) {
     config_.storePath = freshStorePath();
     ownsStoreFile_ = true;
@@ -46,6 +41,7 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
   templates_ = std::make_unique<Scene>("Templates", "", -1);
   scenes_ = std::make_unique<SceneManager>(*this);
   addEngineServices(*this);
+  modules_->addServices(*this);
   scenes_->useBuild(config_.build);
 }
 
@@ -65,6 +61,10 @@ World::~World() {
       std::filesystem::remove(config_.storePath + suffix, ignored);
     }
   }
+}
+
+const TypeRegistry& World::types() const {
+  return modules_->typeRegistry();
 }
 
 PersistentStore& World::store() {

@@ -24,6 +24,7 @@
 namespace engine {
 
 class TypeRegistry;
+class Modules;
 class PersistentStore;
 class SceneManager;
 class AssetStore;
@@ -35,8 +36,9 @@ struct WorldConfig {
   std::string storePath;
   std::string build = "main";
   uint64_t seed = 0;
-  // The types scene files and scripts may name; null: the engine's own types.
-  std::shared_ptr<const TypeRegistry> types;
+  // The types scene files and scripts may name and the services every world adds; null:
+  // the engine's own (engineModules()).
+  std::shared_ptr<const Modules> modules;
 };
 
 // Everything of one run: scenes, objects, clock, scheduler, store, services, random
@@ -52,7 +54,7 @@ class World {
 
   // --- services of the engine
   [[nodiscard]] const WorldConfig& config() const { return config_; }
-  [[nodiscard]] const TypeRegistry& types() const { return *types_; }
+  [[nodiscard]] const TypeRegistry& types() const;
   [[nodiscard]] const HandleTable& handles() const { return handles_; }
   [[nodiscard]] FrameClock& clock() { return clock_; }
   [[nodiscard]] const FrameClock& clock() const { return clock_; }
@@ -183,7 +185,7 @@ class World {
 
   WorldConfig config_;
   bool ownsStoreFile_ = false;
-  std::shared_ptr<const TypeRegistry> types_;
+  std::shared_ptr<const Modules> modules_;
   HandleTable handles_;
   FrameClock clock_;
   Log log_{clock_};

@@ -3,11 +3,11 @@
 #include <fmt/format.h>
 
 #include "app/compare.h"
-#include "app/demo/demo_counter.h"
-#include "app/demo/demo_mover.h"
 #include "app/path_resolver.h"
 #include "app/script_error.h"
-#include "app/types.h"
+#include "demo/demo_counter.h"
+#include "demo/demo_mover.h"
+#include "engine/core/modules.h"
 #include "engine/scene/assets.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/fill_image.h"
@@ -113,7 +113,7 @@ class ValuePathResolve : public testing::Test {
 
   static engine::WorldConfig config() {
     engine::WorldConfig c;
-    c.types = mechshiftTypes();
+    c.modules = engine::linkedModules();
     return c;
   }
   std::string read(const std::string& path) {

@@ -3,7 +3,7 @@
 // A component with a field of every kind a scene file can set, and the test content's world.
 #include <memory>
 
-#include "engine/reflect/registry.h"
+#include "engine/core/modules.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene_manager.h"
 #include "tests/engine/probe.h"
@@ -77,17 +77,16 @@ inline void Holder::reflect(engine::Reflect<Holder>& r) {
       .staticField("greeting", &Holder::greeting);
 }
 
-inline std::shared_ptr<const engine::TypeRegistry> testTypes() {
-  auto registry = std::make_shared<engine::TypeRegistry>();
-  engine::registerEngineTypes(*registry);
-  registry->add<Probe>().add<Holder>().add<TestTable>();
-  return registry;
+inline std::shared_ptr<const engine::Modules> testModules() {
+  auto modules = std::make_shared<engine::Modules>();
+  modules->types<Probe, Holder, TestTable>();
+  return modules;
 }
 
 inline engine::WorldConfig testContent() {
   engine::WorldConfig config;
   config.contentDir = MECHSHIFT_TEST_DIR "/engine/content";
-  config.types = testTypes();
+  config.modules = testModules();
   return config;
 }
 

@@ -11,9 +11,9 @@
 #include "platform/forms/car_controller.h"
 #include "platform/forms/dinosaur_controller.h"
 #include "platform/forms/flyer_controller.h"
-#include "platform/forms/register_forms.h"
 #include "platform/forms/robot_controller.h"
 #include "platform/forms/steering.h"
+#include "tests/platform/platform_world.h"
 
 namespace platform {
 namespace {
@@ -244,8 +244,8 @@ TEST_F(FormsGravity, WalkerWithABodyIsMovedThroughItAndLeftToPhysicsGravity) {
 }
 
 TEST(FormsRegistry, ScenesCanPlaceEachFormAndSetItsFields) {
-  engine::TypeRegistry registry;
-  registerFormTypes(registry);
+  const auto modules = platformModules();
+  const engine::TypeRegistry& registry = modules->typeRegistry();
   const std::pair<const char*, const char*> fields[] = {
       {"RobotController", "walkSpeed"},
       {"DinosaurController", "gravity"},

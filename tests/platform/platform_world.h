@@ -1,28 +1,29 @@
 #pragma once
 
-// The world the platform tests run in: the test content folder, and the engine's, the
-// camera's and the platform's types, so content files may name platform components.
+// The world the platform tests run in: the test content folder, and the engine's and the
+// platform's types and services, so content files may name platform components.
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/camera/register_camera.h"
+#include "engine/core/modules.h"
 #include "engine/core/world.h"
-#include "engine/reflect/registry.h"
-#include "platform/register_platform.h"
+#include "platform/module.h"
 #include "platform/waypoints/waypoint.h"
 #include "platform/waypoints/waypoint_path.h"
 
 namespace platform {
 
+inline std::shared_ptr<const engine::Modules> platformModules() {
+  auto modules = std::make_shared<engine::Modules>();
+  registerModule(*modules);
+  return modules;
+}
+
 inline engine::WorldConfig platformContent(uint64_t seed = 0) {
-  auto registry = std::make_shared<engine::TypeRegistry>();
-  engine::registerEngineTypes(*registry);
-  engine::registerCameraTypes(*registry);
-  registerPlatformTypes(*registry);
   engine::WorldConfig config;
   config.contentDir = MECHSHIFT_TEST_DIR "/engine/content";
-  config.types = registry;
+  config.modules = platformModules();
   config.seed = seed;
   return config;
 }

@@ -14,12 +14,11 @@
 #include "engine/core/world.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/rigid_body.h"
-#include "engine/reflect/registry.h"
 #include "engine/scene/assets.h"
 #include "platform/weapons/guidance.h"
 #include "platform/weapons/projectile.h"
-#include "platform/weapons/register_weapons.h"
 #include "platform/weapons/weapon_launcher.h"
+#include "tests/platform/platform_world.h"
 
 namespace platform {
 namespace {
@@ -531,13 +530,7 @@ TEST_F(WeaponTest, ExplosionPushesTheBodiesWithinItsRadiusAwayFromTheHit) {
 // --- content
 
 TEST(WeaponTemplates, LauncherAndProjectileLoadFromTemplateFilesByTheirRegisteredNames) {
-  auto registry = std::make_shared<engine::TypeRegistry>();
-  engine::registerEngineTypes(*registry);
-  registerWeaponTypes(*registry);
-  engine::WorldConfig config;
-  config.contentDir = MECHSHIFT_TEST_DIR "/engine/content";
-  config.types = registry;
-  World world(config);
+  World world(platformContent());
   SceneObject& gun =
       world.instantiate(world.assets().findTemplate("WeaponsGun"), {0, 0, 0}, {1, 0, 0, 0});
   ASSERT_TRUE(world.log().takeErrors().empty());

@@ -3,7 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/reflect/reflect.h"
 
-namespace mechshift::demo {
+namespace demo {
 
 // Moves its object by the touch-input layer's Horizontal and Vertical axes every frame, in
 // world units per second of game time.
@@ -17,4 +17,4 @@ class DemoMover final : public engine::Component {
   void update() override;
 };
 
-}  // namespace mechshift::demo
+}  // namespace demo

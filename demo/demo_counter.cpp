@@ -1,4 +1,4 @@
-#include "app/demo/demo_counter.h"
+#include "demo/demo_counter.h"
 
 #include <fmt/format.h>
 
@@ -7,7 +7,7 @@
 #include "engine/store/store.h"
 #include "engine/text/format.h"
 
-namespace mechshift::demo {
+namespace demo {
 
 namespace {
 
@@ -185,4 +185,4 @@ void DemoCounter::note(const std::string& text) {
   world().log().info(text);
 }
 
-}  // namespace mechshift::demo
+}  // namespace demo

@@ -4,7 +4,7 @@
 #include "engine/reflect/reflect.h"
 #include "platform/weapons/weapon_launcher.h"
 
-namespace mechshift::demo {
+namespace demo {
 
 // Chases its target with the navigation agent on its object and, within range, stands,
 // faces the target and fires its launcher.
@@ -25,4 +25,4 @@ class DemoChaser final : public engine::Component {
   void fireAt(glm::vec3 point);
 };
 
-}  // namespace mechshift::demo
+}  // namespace demo

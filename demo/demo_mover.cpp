@@ -1,6 +1,6 @@
-#include "app/demo/demo_mover.h"
+#include "demo/demo_mover.h"
 
-namespace mechshift::demo {
+namespace demo {
 
 void DemoMover::reflect(engine::Reflect<DemoMover>& r) {
   r.field("speed", &DemoMover::speed);
@@ -13,4 +13,4 @@ void DemoMover::update() {
   self.setPosition(self.position() + direction * speed * world().clock().deltaTime());
 }
 
-}  // namespace mechshift::demo
+}  // namespace demo

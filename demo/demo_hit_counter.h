@@ -3,14 +3,15 @@
 #include "engine/core/world.h"
 #include "engine/reflect/reflect.h"
 
-namespace mechshift::demo {
+namespace demo {
 
-// Counts the projectiles that hit its object.
+// Counts the projectiles that hit its object, and all hits in the world (allHits).
 class DemoHitCounter final : public engine::Component {
   MECHSHIFT_TYPE(DemoHitCounter);
 
  public:
   int hits = 0;
+  [[nodiscard]] int allHits() const;
 
  protected:
   void onTriggerEnter(engine::SceneObject& other) override { count(other); }
@@ -20,4 +21,4 @@ class DemoHitCounter final : public engine::Component {
   void count(engine::SceneObject& other);
 };
 
-}  // namespace mechshift::demo
+}  // namespace demo

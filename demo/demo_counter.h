@@ -9,7 +9,7 @@
 #include "engine/widgets/text_label.h"
 
 // The demo's components: what the example scenarios drive, one of each thing a game does.
-namespace mechshift::demo {
+namespace demo {
 
 enum class DemoMode { Idle, Counting, Done };
 
@@ -114,8 +114,7 @@ class DemoCounter final : public engine::Component {
   bool backHeld_ = false;
 };
 
-}  // namespace mechshift::demo
+}  // namespace demo
 
-MECHSHIFT_ENUM(mechshift::demo::DemoMode, {"Idle", mechshift::demo::DemoMode::Idle},
-               {"Counting", mechshift::demo::DemoMode::Counting},
-               {"Done", mechshift::demo::DemoMode::Done});
+MECHSHIFT_ENUM(demo::DemoMode, {"Idle", demo::DemoMode::Idle},
+               {"Counting", demo::DemoMode::Counting}, {"Done", demo::DemoMode::Done});

@@ -1,8 +1,8 @@
-#include "app/demo/demo_chaser.h"
+#include "demo/demo_chaser.h"
 
 #include "engine/navigation/nav_agent.h"
 
-namespace mechshift::demo {
+namespace demo {
 
 void DemoChaser::reflect(engine::Reflect<DemoChaser>& r) {
   r.field("target", &DemoChaser::target)
@@ -34,4 +34,4 @@ void DemoChaser::fireAt(glm::vec3 point) {
   if (launcher && launcher->Shoot()) ++shots;
 }
 
-}  // namespace mechshift::demo
+}  // namespace demo

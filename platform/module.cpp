@@ -1,0 +1,28 @@
+#include "platform/module.h"
+
+#include "engine/core/modules.h"
+#include "platform/forms/car_controller.h"
+#include "platform/forms/dinosaur_controller.h"
+#include "platform/forms/flyer_controller.h"
+#include "platform/forms/robot_controller.h"
+#include "platform/minimap/minimap.h"
+#include "platform/rig/camera_noise.h"
+#include "platform/rig/follow_camera.h"
+#include "platform/rig/follow_rig_controller.h"
+#include "platform/traffic/traffic_manager.h"
+#include "platform/waypoints/waypoint.h"
+#include "platform/waypoints/waypoint_mover.h"
+#include "platform/waypoints/waypoint_path.h"
+#include "platform/weapons/projectile.h"
+#include "platform/weapons/weapon_launcher.h"
+
+namespace platform {
+
+void registerModule(engine::Modules& m) {
+  m.types<FollowRigController, FollowCamera, CameraNoise, NoiseProfile>();  // camera rig
+  m.types<Waypoint, WaypointPath, WaypointMover, TrafficManager, Minimap>();
+  m.types<RobotController, DinosaurController, CarController, FlyerController>();  // forms
+  m.types<WeaponLauncher, Projectile>();
+}
+
+}  // namespace platform
