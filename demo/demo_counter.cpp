@@ -9,15 +9,6 @@
 
 namespace demo {
 
-namespace {
-
-struct CounterStatics {
-  engine::Ref<DemoCounter> instance;
-  int totalAdds = 0;
-};
-
-}  // namespace
-
 void DemoLevel::reflect(engine::Reflect<DemoLevel>& r) {
   r.field("title", &DemoLevel::title).field("points", &DemoLevel::points);
 }
@@ -74,23 +65,15 @@ void DemoCounter::reflect(engine::Reflect<DemoCounter>& r) {
       .op("Open", &DemoCounter::Open)
       .op("OpenSlowly", &DemoCounter::OpenSlowly)
       .op("Survive", &DemoCounter::Survive)
-      .staticField("instance", &DemoCounter::instance)
-      .staticField("totalAdds", &DemoCounter::totalAdds)
+      .staticField("instance", &Statics::instance)
+      .staticField("totalAdds", &Statics::totalAdds)
       .staticOp("ResetTotals", &DemoCounter::ResetTotals)
       .staticOp("SetTotal", &DemoCounter::SetTotal);
 }
 
-engine::Ref<DemoCounter>& DemoCounter::instance(engine::World& world) {
-  return world.statics<CounterStatics>().instance;
-}
-
-int& DemoCounter::totalAdds(engine::World& world) {
-  return world.statics<CounterStatics>().totalAdds;
-}
-
 void DemoCounter::Add(int amount) {
   count += amount;
-  totalAdds(world()) += amount;
+  world().statics<Statics>().totalAdds += amount;
 }
 
 void DemoCounter::Configure(int amount, float newProgress, bool isLoud, std::string text,
@@ -152,7 +135,8 @@ void DemoCounter::OpenSlowly(std::string scene) {
 }
 
 void DemoCounter::wake() {
-  if (!instance(world())) instance(world()) = this;
+  auto& first = world().statics<Statics>().instance;
+  if (!first) first = this;
 }
 
 void DemoCounter::start() {

@@ -92,10 +92,14 @@ class DemoCounter final : public engine::Component {
   void Survive() { world().keepAcrossSceneChanges(sceneObject()); }
 
   // Per-world statics: the first counter that woke, and the adds of all counters.
-  static engine::Ref<DemoCounter>& instance(engine::World& world);
-  static int& totalAdds(engine::World& world);
-  static void ResetTotals(engine::World& world) { totalAdds(world) = 0; }
-  static void SetTotal(engine::World& world, int total) { totalAdds(world) = total; }
+  struct Statics {
+    engine::Ref<DemoCounter> instance;
+    int totalAdds = 0;
+  };
+  static void ResetTotals(engine::World& world) { world.statics<Statics>().totalAdds = 0; }
+  static void SetTotal(engine::World& world, int total) {
+    world.statics<Statics>().totalAdds = total;
+  }
 
  protected:
   void wake() override;

@@ -22,7 +22,12 @@ void Component::setEnabled(bool enabled) {
 }
 
 SequenceHandle Component::startSequence(Sequence sequence) {
-  if (isDestroyed() || !object_->activeInHierarchy()) return {};
+  if (isDestroyed()) return {};
+  if (!object_->activeInHierarchy()) {
+    world().log().warning(object_->path() + ": " + (type_ ? type_->name : "component") +
+                          ": a timed sequence was not started: its object is inactive");
+    return {};
+  }
   return world().scheduler().start(*this, std::move(sequence));
 }
 
@@ -34,11 +39,11 @@ void Component::stopAllSequences() {
   world().scheduler().stopAllOf(*this);
 }
 
-void Component::invoke(std::string_view operation, float delay) {
-  invokeRepeating(operation, delay, -1.0f);
+void Component::invoke(std::string_view operation, Delay delay) {
+  invokeRepeating(operation, delay, -1.0);
 }
 
-void Component::invokeRepeating(std::string_view operation, float firstDelay, float interval) {
+void Component::invokeRepeating(std::string_view operation, Delay firstDelay, double interval) {
   if (isDestroyed()) return;
   const OpInfo* op = type_ ? type_->findOp(operation) : nullptr;
   if (op == nullptr || op->isStatic || !op->params.empty()) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/core/object.h"
+#include "engine/time/delay.h"
 #include "engine/time/sequence.h"
 
 namespace engine {
@@ -42,9 +43,11 @@ class Component : public Entity {
   void stopSequence(const SequenceHandle& handle);
   void stopAllSequences();
 
-  // --- delayed and repeating calls of a bound operation, by name, on game time.
-  void invoke(std::string_view operation, float delay);
-  void invokeRepeating(std::string_view operation, float firstDelay, float interval);
+  // --- delayed and repeating calls of a bound operation, by name. The delay names its
+  // clock (gameSeconds(2), realSeconds(2)); a bare number is game time. A repeating call's
+  // interval runs on the clock of its first delay.
+  void invoke(std::string_view operation, Delay delay);
+  void invokeRepeating(std::string_view operation, Delay firstDelay, double interval);
   void cancelInvoke(std::string_view operation);
   void cancelInvoke();
   [[nodiscard]] bool isInvoking(std::string_view operation) const;

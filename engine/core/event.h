@@ -1,9 +1,11 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -38,7 +40,7 @@ class Event {
   std::vector<PersistentCall> sceneListeners;
 
   ListenerId add(std::function<void(Args...)> fn) {
-    listeners_.push_back({++nextId_, {}, {}, std::move(fn)});
+    listeners_.push_back({++nextId_, {}, {}, false, {}, std::move(fn)});
     return nextId_;
   }
   // A component's operation; removable with the same owner and operation.
@@ -50,6 +52,14 @@ class Event {
     });
     listeners_.back().owner = ref.handle();
     listeners_.back().method = keyOf(method);
+    return id;
+  }
+  // A listener that hears at most one raise, and none once its token has expired.
+  ListenerId addOnce(std::weak_ptr<void> token, std::function<void(Args...)> fn) {
+    std::erase_if(listeners_, [](const Listener& l) { return l.once && l.token.expired(); });
+    ListenerId id = add(std::move(fn));
+    listeners_.back().once = true;
+    listeners_.back().token = std::move(token);
     return id;
   }
   void remove(ListenerId id) {
@@ -77,7 +87,12 @@ class Event {
       const std::array<Value, sizeof...(Args)> raised{detail::toValue(args)...};
       for (const PersistentCall& call : scene) detail::callPersistent(call, raised);
     }
-    for (const Listener& l : added) l.fn(args...);
+    if (std::any_of(added.begin(), added.end(), [](const Listener& l) { return l.once; })) {
+      std::erase_if(listeners_, [](const Listener& l) { return l.once; });
+    }
+    for (const Listener& l : added) {
+      if (!l.once || !l.token.expired()) l.fn(args...);
+    }
   }
 
  private:
@@ -86,6 +101,8 @@ class Event {
     ListenerId id = 0;
     Handle owner;
     MethodKey method{};
+    bool once = false;
+    std::weak_ptr<void> token;
     std::function<void(Args...)> fn;
   };
   template <class M>

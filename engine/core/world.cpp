@@ -158,6 +158,10 @@ void World::activate(Component& c) {
   if (c.isDestroyed()) return;
   if (!c.woken_) {
     c.woken_ = true;
+    if (c.type_ && c.type_->claimInstance && !c.type_->claimInstance(c)) {
+      destroy(*c.object_);  // a later duplicate of a singleton that keeps the first
+      return;
+    }
     c.wake();
     if (c.isDestroyed() || !c.object_->activeInHierarchy_) return;
   }

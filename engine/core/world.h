@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <typeindex>
@@ -83,17 +84,26 @@ class World {
     auto it = serviceIndex_.find(typeid(S));
     return it == serviceIndex_.end() ? nullptr : static_cast<S*>(it->second);
   }
+  // A service the caller knows is there; its absence is a programming error.
   template <class S>
   [[nodiscard]] S& service() const {
-    return *findService<S>();
+    S* found = findService<S>();
+    if (found == nullptr)
+      throw std::logic_error(std::string("no world service ") + typeid(S).name());
+    return *found;
   }
 
-  // The game's static fields: one instance of S per world, made on first use.
+  // The game's static fields: one record S per world, made on first use.
   template <class S>
   [[nodiscard]] S& statics() {
     auto& slot = statics_[typeid(S)];
     if (!slot) slot = std::shared_ptr<void>(std::make_shared<S>());
     return *static_cast<S*>(slot.get());
+  }
+  // The live instance of a singleton component (registered with `r.singleton(...)`), or null.
+  template <class T>
+  [[nodiscard]] T* instance() {
+    return statics<SingletonSlot<T>>().instance.get();
   }
 
   // --- objects

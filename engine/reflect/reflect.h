@@ -19,6 +19,7 @@
 #include <type_traits>
 
 #include "engine/core/event.h"
+#include "engine/core/singleton.h"
 #include "engine/reflect/asset.h"
 #include "engine/reflect/type.h"
 
@@ -89,6 +90,13 @@ TypeInfo primitive(const char* name, Kind kind) {
 template <class T>
 TypeInfo makeTypeInfo();
 
+// A world's record of static fields S (World::statics<S>()); W is World, named late so that
+// registration lists need not see the whole World.
+template <class S, class W>
+S& staticsOf(W& world) {
+  return world.template statics<S>();
+}
+
 }  // namespace detail
 
 // The one description of T, built from its registration on first use.
@@ -145,12 +153,22 @@ class Reflect {
     return *this;
   }
 
-  // A static field of the type; each world holds its own value.
-  template <class F>
-  Reflect& staticField(std::string name, F& (*access)(World&)) {
-    info_.statics.push_back(
-        {std::move(name), &typeOf<F>(), [access](World& w) -> void* { return &access(w); }});
+  // A static field of the type, a member of a record of its statics (often T::Statics);
+  // each world holds its own record, made on first use (World::statics<S>()).
+  template <class F, class S>
+  Reflect& staticField(std::string name, F S::*member) {
+    info_.statics.push_back({std::move(name), &typeOf<F>(), [member](World& w) -> void* {
+                               return &(detail::staticsOf<S>(w).*member);
+                             }});
     return *this;
+  }
+
+  // One per world, reached through World::instance<T>() and the static field `instance`.
+  Reflect& singleton(SingletonRule rule) {
+    static_assert(std::is_base_of_v<Component, T>, "only components are singletons");
+    info_.claimInstance =
+        rule == SingletonRule::KeepFirst ? &claim<true, Component> : &claim<false, Component>;
+    return staticField("instance", &SingletonSlot<T>::instance);
   }
 
   // A computed member, read (and written) through the type's own functions.
@@ -178,6 +196,14 @@ class Reflect {
   }
 
  private:
+  template <bool keepFirst, class C>
+  static bool claim(C& component) {
+    auto& slot = detail::staticsOf<SingletonSlot<T>>(component.world()).instance;
+    if (keepFirst && slot && slot.get() != &component) return false;
+    slot = static_cast<T*>(&component);
+    return true;
+  }
+
   // Components are passed as Component*, records as themselves.
   static T* self(void* owner) {
     if constexpr (std::is_base_of_v<Component, T>) {

@@ -222,7 +222,7 @@ void assignValue(World& world, const TypeInfo& type, void* addr, const Value& v)
         return;
       }
       if (v.type != Value::Type::String) mismatch("an asset name", v);
-      type.writeRef(addr, world.assets().find(*type.targetType(), v.text));
+      type.writeRef(addr, world.assets().get(*type.targetType(), v.text));
       return;
     default:
       throw ReflectError("cannot be set as one value (" + type.name + ")");

@@ -109,6 +109,9 @@ struct TypeInfo {
   std::shared_ptr<void> (*createRecord)() = nullptr;
   void* (*fromComponent)(Component*) = nullptr;               // the component as this type, or null
   void (*setAssetName)(void*, const std::string&) = nullptr;  // records that are assets
+  // Singletons: claims the world's instance when the component wakes; false for a later
+  // duplicate that must go.
+  bool (*claimInstance)(Component&) = nullptr;
 
   // Event: the listeners set in the scene.
   std::vector<struct PersistentCall>* (*sceneListeners)(void*) = nullptr;

@@ -42,14 +42,24 @@ void AssetStore::indexRecords() {
   }
 }
 
+const AssetStore::Source* AssetStore::sourceOf(const TypeInfo& type, std::string_view name) {
+  if (!indexed_) indexRecords();
+  if (auto kind = sources_.find(type.name); kind != sources_.end()) {
+    if (auto it = kind->second.find(name); it != kind->second.end()) return &it->second;
+  }
+  return nullptr;
+}
+
 void* AssetStore::find(const TypeInfo& type, std::string_view name) {
   const std::string key = type.name + "/" + std::string(name);
+  if (records_.contains(key) || sourceOf(type, name) != nullptr) return get(type, name);
+  return nullptr;
+}
+
+void* AssetStore::get(const TypeInfo& type, std::string_view name) {
+  const std::string key = type.name + "/" + std::string(name);
   if (auto it = records_.find(key); it != records_.end()) return it->second.get();
-  if (!indexed_) indexRecords();
-  const Source* source = nullptr;
-  if (auto kind = sources_.find(type.name); kind != sources_.end()) {
-    if (auto it = kind->second.find(name); it != kind->second.end()) source = &it->second;
-  }
+  const Source* source = sourceOf(type, name);
   if (source == nullptr) {
     throw ContentError("content/assets", "",
                        "no " + type.name + " named \"" + std::string(name) + "\"");
@@ -86,10 +96,20 @@ SceneObject& AssetStore::loadTemplateFile(const std::string& key, const std::str
   }
 }
 
-SceneObject& AssetStore::findTemplate(std::string_view name) {
+std::string AssetStore::templateFile(std::string_view name) const {
   const std::string n(name);
   if (!isSafeContentName(n)) throw ContentError("template name \"" + n + "\" is not allowed");
-  return loadTemplateFile(n, world_.config().contentDir + "/templates/" + n + ".json");
+  return world_.config().contentDir + "/templates/" + n + ".json";
+}
+
+SceneObject& AssetStore::getTemplate(std::string_view name) {
+  return loadTemplateFile(std::string(name), templateFile(name));
+}
+
+SceneObject* AssetStore::findTemplate(std::string_view name) {
+  const std::string file = templateFile(name);
+  if (!templates_.contains(std::string(name)) && !fs::exists(file)) return nullptr;
+  return &loadTemplateFile(std::string(name), file);
 }
 
 SceneObject* AssetStore::loadResource(std::string_view path) {

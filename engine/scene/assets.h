@@ -23,17 +23,27 @@ class AssetStore {
   explicit AssetStore(World& world);
   ~AssetStore();
 
-  // The record of that type and name; throws ContentError when there is none.
+  // The record of that type and name; throws ContentError when there is none (or its file
+  // is broken).
+  void* get(const TypeInfo& type, std::string_view name);
+  template <class A>
+  A& get(std::string_view name);
+  // The same, or null when there is no such record (a broken file still throws).
   void* find(const TypeInfo& type, std::string_view name);
   template <class A>
   A* find(std::string_view name);
-  // An object template by name; throws ContentError.
-  SceneObject& findTemplate(std::string_view name);
+  // An object template by name; throws ContentError when there is none.
+  SceneObject& getTemplate(std::string_view name);
+  // The same, or null when there is no such file.
+  SceneObject* findTemplate(std::string_view name);
   // A resource by path, such as "Template/PopUptextparent"; null when there is none.
   SceneObject* loadResource(std::string_view path);
 
  private:
+  struct Source;
   void indexRecords();
+  const Source* sourceOf(const TypeInfo& type, std::string_view name);
+  std::string templateFile(std::string_view name) const;
   SceneObject& loadTemplateFile(const std::string& key, const std::string& file);
 
   World& world_;
@@ -48,6 +58,11 @@ class AssetStore {
   std::map<std::string, std::shared_ptr<void>, std::less<>> records_;  // "kind/name"
   std::map<std::string, SceneObject*, std::less<>> templates_;         // "name" or "res:path"
 };
+
+template <class A>
+A& AssetStore::get(std::string_view name) {
+  return *static_cast<A*>(get(typeOf<A>(), name));
+}
 
 template <class A>
 A* AssetStore::find(std::string_view name) {

@@ -191,7 +191,7 @@ void ObjectBuilder::apply(const TypeInfo& type, void* addr, const json& value,
       if (value.is_null()) return;
       expect(value.is_string(), "an asset name");
       try {
-        type.writeRef(addr, world_.assets().find(*type.targetType(), value.get<std::string>()));
+        type.writeRef(addr, world_.assets().get(*type.targetType(), value.get<std::string>()));
       } catch (const ContentError& e) {
         fail(place, e.what());
       }
@@ -236,7 +236,7 @@ SceneObject* ObjectBuilder::findPath(const std::string& path, const std::string&
   SceneObject* current = nullptr;
   if (isTemplate) {
     try {
-      current = &world_.assets().findTemplate(names.front());
+      current = &world_.assets().getTemplate(names.front());
     } catch (const ContentError& e) {
       fail(place, e.what());
     }

@@ -65,6 +65,7 @@ void Scheduler::freeSequence(uint32_t slot) {
   s.live = false;
   s.running = false;
   s.stopRequested = false;
+  s.parkedTicket = 0;
   s.condition = nullptr;
   if (++s.generation == 0) s.generation = 1;
   freeSequences_.push_back(slot);
@@ -152,9 +153,32 @@ void Scheduler::waitUntil(uint32_t slot, std::function<bool()> condition) {
   waitFrame(slot);
 }
 
+uint32_t Scheduler::park(uint32_t slot, const std::optional<Delay>& timeout) {
+  const uint32_t ticket = nextTicket_++;
+  if (nextTicket_ == 0) nextTicket_ = 1;
+  sequences_[slot].parkedTicket = ticket;
+  if (timeout) {
+    pushTimer(timersOf(timeout->clock), now(timeout->clock) + std::max(0.0, timeout->seconds), slot,
+              ticket, ItemKind::Timeout, nextOrder_);
+  }
+  return ticket;
+}
+
+void Scheduler::signal(uint32_t slot, uint32_t ticket) {
+  if (slot >= sequences_.size() || !sequences_[slot].live) return;
+  SequenceSlot& s = sequences_[slot];
+  if (s.parkedTicket != ticket) return;
+  s.parkedTicket = 0;
+  waitFrame(slot);
+}
+
 // --- calls
 
-void Scheduler::schedule(Component& owner, const OpInfo& op, double delay, double interval) {
+double Scheduler::now(TimeKind clock) const {
+  return clock == TimeKind::Game ? world_.clock().time() : world_.clock().realTime();
+}
+
+void Scheduler::schedule(Component& owner, const OpInfo& op, Delay delay, double interval) {
   uint32_t slot;
   if (!freeCalls_.empty()) {
     slot = freeCalls_.back();
@@ -167,6 +191,7 @@ void Scheduler::schedule(Component& owner, const OpInfo& op, double delay, doubl
   c.owner = owner.handle();
   c.op = &op;
   c.interval = interval;
+  c.clock = delay.clock;
   c.live = true;
   ++liveCalls_;
   auto& mine = callsByOwner_[ownerKey(c.owner)];
@@ -174,7 +199,7 @@ void Scheduler::schedule(Component& owner, const OpInfo& op, double delay, doubl
     return !calls_[s].live || calls_[s].owner != owner.handle();
   });
   mine.push_back(slot);
-  pushTimer(gameTimers_, world_.clock().time() + std::max(0.0, delay), slot, c.generation,
+  pushTimer(timersOf(c.clock), now(c.clock) + std::max(0.0, delay.seconds), slot, c.generation,
             ItemKind::Call, nextOrder_);
 }
 
@@ -219,7 +244,8 @@ void Scheduler::runCall(const Timer& timer) {
   if (c.interval >= 0.0) {
     // A zero interval runs once per pass; a longer one once for each due time.
     const uint64_t stamp = c.interval > 0.0 ? timer.stamp : nextOrder_;
-    pushTimer(gameTimers_, timer.due + c.interval, timer.slot, c.generation, ItemKind::Call, stamp);
+    pushTimer(timersOf(c.clock), timer.due + c.interval, timer.slot, c.generation, ItemKind::Call,
+              stamp);
   } else {
     releaseCall(timer.slot);
   }
@@ -233,6 +259,10 @@ void Scheduler::runCall(const Timer& timer) {
 // --- the due pass
 
 bool Scheduler::isCurrent(const Timer& t) const {
+  if (t.kind == ItemKind::Timeout) {
+    return t.slot < sequences_.size() && sequences_[t.slot].live &&
+           sequences_[t.slot].parkedTicket == t.generation;
+  }
   if (t.kind == ItemKind::Sequence) {
     return t.slot < sequences_.size() && sequences_[t.slot].live &&
            sequences_[t.slot].generation == t.generation;
@@ -285,7 +315,8 @@ void Scheduler::runDue() {
     });
     for (const DueItem& item : due) {
       if (!isCurrent(item.timer)) continue;
-      if (item.timer.kind == ItemKind::Sequence) {
+      if (item.timer.kind != ItemKind::Call) {
+        sequences_[item.timer.slot].parkedTicket = 0;
         if (!sequences_[item.timer.slot].stopRequested) resume(item.timer.slot);
       } else {
         runCall(item.timer);

@@ -2,12 +2,14 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <queue>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
+#include "engine/time/delay.h"
 #include "engine/time/sequence.h"
 
 namespace engine {
@@ -31,8 +33,8 @@ class Scheduler {
   void stopAllOf(Component& owner);
   [[nodiscard]] bool isRunning(SequenceHandle handle) const;
 
-  // Calls op on owner after delay seconds of game time, then every interval (if >= 0).
-  void schedule(Component& owner, const OpInfo& op, double delay, double interval);
+  // Calls op on owner after the delay, then every interval seconds of the same clock (if >= 0).
+  void schedule(Component& owner, const OpInfo& op, Delay delay, double interval);
   // Cancels owner's calls of that operation; an empty name cancels all of them.
   void cancel(const Component& owner, std::string_view operation);
   [[nodiscard]] bool isScheduled(const Component& owner, std::string_view operation) const;
@@ -47,9 +49,14 @@ class Scheduler {
   void waitReal(uint32_t slot, double seconds);
   void waitFrame(uint32_t slot);
   void waitUntil(uint32_t slot, std::function<bool()> condition);
+  // Parks a sequence until signal() names the returned ticket, or until the timeout ends
+  // (none: no timeout). Either way it resumes in a due pass, never inside the signal.
+  uint32_t park(uint32_t slot, const std::optional<Delay>& timeout);
+  void signal(uint32_t slot, uint32_t ticket);
 
  private:
-  enum class ItemKind : uint8_t { Sequence, Call };
+  // A Timeout's generation field holds the ticket of the park it ends.
+  enum class ItemKind : uint8_t { Sequence, Call, Timeout };
   struct SequenceSlot {
     Sequence::Coroutine coroutine;
     Handle owner;
@@ -57,6 +64,7 @@ class Scheduler {
     bool live = false;
     bool running = false;
     bool stopRequested = false;
+    uint32_t parkedTicket = 0;  // 0: not parked
     std::function<bool()> condition;
   };
   struct CallSlot {
@@ -64,6 +72,7 @@ class Scheduler {
     const OpInfo* op = nullptr;
     double interval = -1.0;
     uint32_t generation = 1;
+    TimeKind clock = TimeKind::Game;
     bool live = false;
   };
   struct Timer {
@@ -91,6 +100,10 @@ class Scheduler {
   void resume(uint32_t slot);
   void runCall(const Timer& timer);
   void releaseCall(uint32_t slot);
+  [[nodiscard]] TimerHeap& timersOf(TimeKind clock) {
+    return clock == TimeKind::Game ? gameTimers_ : realTimers_;
+  }
+  [[nodiscard]] double now(TimeKind clock) const;
   void pushTimer(TimerHeap& heap, double due, uint32_t slot, uint32_t generation, ItemKind kind,
                  uint64_t stamp);
   void collectDue(TimerHeap& heap, double now, uint64_t passStamp, std::vector<DueItem>& out);
@@ -107,6 +120,7 @@ class Scheduler {
   std::unordered_map<uint64_t, std::vector<uint32_t>> callsByOwner_;
   std::vector<Timer> frameWaiters_;  // also the condition waiters, with their slot's condition
   uint64_t nextOrder_ = 1;
+  uint32_t nextTicket_ = 1;
   size_t liveSequences_ = 0;
   size_t liveCalls_ = 0;
 };

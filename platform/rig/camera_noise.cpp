@@ -31,7 +31,7 @@ void CameraNoise::clearProfile() {
 
 void CameraNoise::SetProfileByName(std::string name) {
   try {
-    setProfile(world().assets().find<NoiseProfile>(name));
+    setProfile(&world().assets().get<NoiseProfile>(name));
   } catch (const engine::ContentError& e) {
     world().log().error(sceneObject().path() + ": CameraNoise: " + e.what());
   }

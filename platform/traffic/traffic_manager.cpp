@@ -9,10 +9,6 @@ namespace platform {
 
 namespace {
 
-struct TrafficStatics {
-  engine::Ref<TrafficManager> instance;
-};
-
 // The live entries, so that a destroyed template or path is never drawn.
 template <class T, class Keep>
 std::vector<T*> usable(const std::vector<engine::Ref<T>>& refs, Keep keep) {
@@ -41,15 +37,7 @@ void TrafficManager::reflect(engine::Reflect<TrafficManager>& r) {
       .field("livePedestrians", &TrafficManager::livePedestrians)
       .field("populateInterval", &TrafficManager::populateInterval)
       .op("Populate", &TrafficManager::Populate)
-      .staticField("instance", &TrafficManager::instance);
-}
-
-engine::Ref<TrafficManager>& TrafficManager::instance(engine::World& world) {
-  return world.statics<TrafficStatics>().instance;
-}
-
-void TrafficManager::wake() {
-  instance(world()) = this;
+      .singleton(engine::SingletonRule::TakeLatest);
 }
 
 void TrafficManager::onEnable() {

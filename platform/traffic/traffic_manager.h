@@ -16,7 +16,7 @@ class WaypointPath;
 // The counters are the game's: they go up here on each copy, and game code takes one off
 // when it destroys a car or a pedestrian, so that the next top-up replaces it.
 //
-// One per world: instance() is the manager that woke last.
+// One per world: world.instance<TrafficManager>() is the manager that woke last.
 class TrafficManager final : public engine::Component {
   MECHSHIFT_TYPE(TrafficManager);
 
@@ -31,14 +31,11 @@ class TrafficManager final : public engine::Component {
   int livePedestrians = 0;
   float populateInterval = 1.0f;  // the first top-up comes at the first frame's calls
 
-  static engine::Ref<TrafficManager>& instance(engine::World& world);
-
   // Tops both kinds up to their maximum. Repeated from the first enable on; like every
   // repeating call it goes on while the component is disabled or its object inactive.
   void Populate();
 
  protected:
-  void wake() override;
   void onEnable() override;
 
  private:

@@ -108,7 +108,7 @@ class ValuePathResolve : public testing::Test {
     c.settings.limit = 3;
     c.label = hud.find<engine::TextLabel>();
     c.target = hud.child(0);
-    c.table = world.assets().find<demo::DemoLevelTable>("campaign");
+    c.table = &world.assets().get<demo::DemoLevelTable>("campaign");
   }
 
   static engine::WorldConfig config() {

@@ -42,7 +42,10 @@ class Holder : public engine::Component {
   engine::Event<> clicked;
 
   int Sum(int a, float b) { return a + static_cast<int>(b); }
-  static std::string& greeting(engine::World& w);
+
+  struct Statics {
+    std::string greeting = "hi";
+  };
 };
 
 }  // namespace enginetest
@@ -51,13 +54,6 @@ MECHSHIFT_ENUM(enginetest::Form, {"Walk", enginetest::Form::Walk}, {"Car", engin
                {"Dragon", enginetest::Form::Dragon});
 
 namespace enginetest {
-
-struct HolderStatics {
-  std::string greeting = "hi";
-};
-inline std::string& Holder::greeting(engine::World& w) {
-  return w.statics<HolderStatics>().greeting;
-}
 
 inline void Holder::reflect(engine::Reflect<Holder>& r) {
   r.field("count", &Holder::count)
@@ -74,7 +70,7 @@ inline void Holder::reflect(engine::Reflect<Holder>& r) {
       .field("bullet", &Holder::bullet)
       .field("clicked", &Holder::clicked)
       .op("Sum", &Holder::Sum)
-      .staticField("greeting", &Holder::greeting);
+      .staticField("greeting", &Holder::Statics::greeting);
 }
 
 inline std::shared_ptr<const engine::Modules> testModules() {

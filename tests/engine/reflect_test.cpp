@@ -83,10 +83,10 @@ TEST_F(ReflectTest, DerivedTypesFindTheirBasesMembers) {
 TEST(WorldStatics, EachWorldStartsAfresh) {
   World a;
   World b;
-  Holder::greeting(a) = "changed";
-  EXPECT_EQ(Holder::greeting(b), "hi");
+  a.statics<Holder::Statics>().greeting = "changed";
+  EXPECT_EQ(b.statics<Holder::Statics>().greeting, "hi");
   World c;
-  EXPECT_EQ(Holder::greeting(c), "hi");
+  EXPECT_EQ(c.statics<Holder::Statics>().greeting, "hi");
 }
 
 TEST(WorldStore, CorruptStoreFileWarnsAndPlayGoesOnWithAnEmptyStore) {

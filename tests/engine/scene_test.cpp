@@ -103,7 +103,7 @@ TEST_F(SceneTest, BadFilesAreContentErrors) {
 }
 
 TEST_F(SceneTest, TemplateCopiesPointAtTheirOwnParts) {
-  SceneObject& bulletTemplate = world.assets().findTemplate("Bullet");
+  SceneObject& bulletTemplate = world.assets().getTemplate("Bullet");
   SceneObject& a = world.instantiate(bulletTemplate, glm::vec3(5, 0, 0), glm::quat(1, 0, 0, 0));
   SceneObject& b = world.instantiate(bulletTemplate, glm::vec3(9, 0, 0), glm::quat(1, 0, 0, 0));
   Holder* ha = a.find<Holder>();
@@ -167,7 +167,7 @@ TEST_F(SceneTest, UnknownSceneNameIsLogged) {
 
 TEST_F(SceneTest, ResourceAndTemplateNamesCannotLeaveTheContentFolder) {
   EXPECT_EQ(world.assets().loadResource("../../etc/passwd"), nullptr);
-  EXPECT_THROW(world.assets().findTemplate("../scenes/first"), ContentError);
+  EXPECT_THROW(world.assets().getTemplate("../scenes/first"), ContentError);
 }
 
 }  // namespace

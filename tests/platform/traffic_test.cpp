@@ -28,7 +28,7 @@ struct Streets {
   TrafficManager& traffic = world.createObject("Traffic").add<TrafficManager>();
 
   Streets() {
-    traffic.carTemplates = {&world.assets().findTemplate("TrafficCar")};
+    traffic.carTemplates = {&world.assets().getTemplate("TrafficCar")};
     traffic.pedestrianTemplates = {&walker};
     traffic.carPaths = {&road, &avenue};
     traffic.walkPaths = {&sidewalk};
@@ -142,16 +142,16 @@ TEST(Traffic, SpawnsNothingWithoutATemplateOrAPathWithPoints) {
 TEST(Traffic, OneManagerPerWorldAndTheLastToWakeWins) {
   Streets s;
   World other;
-  EXPECT_EQ(TrafficManager::instance(s.world).get(), &s.traffic);
-  EXPECT_FALSE(TrafficManager::instance(other));
+  EXPECT_EQ(s.world.instance<TrafficManager>(), &s.traffic);
+  EXPECT_FALSE(other.instance<TrafficManager>());
   SceneObject& later = s.world.createObject("Later Traffic");
   later.setActive(false);
   TrafficManager& second = later.add<TrafficManager>();
-  EXPECT_EQ(TrafficManager::instance(s.world).get(), &s.traffic);  // not woken yet
+  EXPECT_EQ(s.world.instance<TrafficManager>(), &s.traffic);  // not woken yet
   later.setActive(true);
-  EXPECT_EQ(TrafficManager::instance(s.world).get(), &second);
+  EXPECT_EQ(s.world.instance<TrafficManager>(), &second);
   s.world.destroy(later);
-  EXPECT_FALSE(TrafficManager::instance(s.world));
+  EXPECT_FALSE(s.world.instance<TrafficManager>());
 }
 
 TEST(Traffic, KeepsOneRoundOfCallsThroughDisablingAndDeactivation) {

@@ -532,7 +532,7 @@ TEST_F(WeaponTest, ExplosionPushesTheBodiesWithinItsRadiusAwayFromTheHit) {
 TEST(WeaponTemplates, LauncherAndProjectileLoadFromTemplateFilesByTheirRegisteredNames) {
   World world(platformContent());
   SceneObject& gun =
-      world.instantiate(world.assets().findTemplate("WeaponsGun"), {0, 0, 0}, {1, 0, 0, 0});
+      world.instantiate(world.assets().getTemplate("WeaponsGun"), {0, 0, 0}, {1, 0, 0, 0});
   ASSERT_TRUE(world.log().takeErrors().empty());
   WeaponLauncher& launcher = *gun.find<WeaponLauncher>();
   EXPECT_FLOAT_EQ(launcher.fireInterval, 0.5f);
