@@ -1,5 +1,6 @@
 // Checking: expect and what `until` waits for.
 #include "app/checks.h"
+#include "app/simulated_services.h"
 
 #include <algorithm>
 

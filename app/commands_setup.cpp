@@ -7,6 +7,7 @@
 #include "app/runner.h"
 #include "app/script_args.h"
 #include "app/script_error.h"
+#include "app/simulated_services.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store.h"
@@ -84,18 +85,15 @@ void storeCommand(Script& script, Args& args) {
 }
 
 void networkCommand(Script& script, Args& args) {
-  setUpNetwork(script.services(), args);
-  notAvailableYet(args.command());
+  setUpNetwork(script.world(), args);
 }
 
 void remoteCommand(Script& script, Args& args) {
-  setUpRemote(script.services(), args);
-  notAvailableYet(args.command());
+  setUpRemote(script.world(), args);
 }
 
 void adsCommand(Script& script, Args& args) {
-  setUpAds(script.services(), args);
-  notAvailableYet(args.command());
+  setUpAds(script.world(), args);
 }
 
 }  // namespace mechshift

@@ -8,7 +8,6 @@
 
 #include "app/path_resolver.h"
 #include "app/script_lexer.h"
-#include "app/simulated_services.h"
 #include "engine/core/world.h"
 
 namespace mechshift {
@@ -39,7 +38,6 @@ class Script {
 
   [[nodiscard]] engine::World& world() { return *world_; }
   [[nodiscard]] const Resolver& resolver() const { return resolver_; }
-  [[nodiscard]] SimulatedServices& services() { return services_; }
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
 
   // A token as a value: a literal, a {VALUE-PATH} read now, or an object path such as /Canvas.
@@ -62,7 +60,6 @@ class Script {
   std::filesystem::path folder_;
   std::unique_ptr<engine::World> world_;
   Resolver resolver_;
-  SimulatedServices services_;
   Tally tally_;
   size_t lineNumber_ = 0;
   std::string command_;  // the current command as written

@@ -3,10 +3,18 @@
 #include "app/checks.h"
 #include "app/script_args.h"
 #include "app/script_error.h"
+#include "engine/core/world.h"
+#include "platform/services/reachability.h"
+#include "platform/services/remote_config.h"
 
 namespace mechshift {
 
 namespace {
+
+using platform::AdFormat;
+using platform::AdNetwork;
+using platform::AdOutcome;
+using platform::AdStep;
 
 AdNetwork network(Args& args) {
   const std::string n = args.choice({"first", "second", "third"});
@@ -43,45 +51,37 @@ AdStep step(Args& args, std::initializer_list<std::string_view> outcomes, double
 }  // namespace
 
 void notAvailableYet(std::string_view verb) {
-  throw ScriptError(std::string(verb) + ": not available yet (no simulated service reads it)");
+  throw ScriptError(std::string(verb) + ": not available yet (no simulated network counts ads)");
 }
 
-AdStep AdNetworkSetup::loadOf(AdFormat f) const {
-  auto it = load.find(f);
-  return it == load.end() ? AdStep{AdOutcome::Ok, 0.5} : it->second;
-}
-
-AdStep AdNetworkSetup::showOf(AdFormat f) const {
-  auto it = show.find(f);
-  return it == show.end() ? AdStep{AdOutcome::Complete, 1.0} : it->second;
-}
-
-void setUpNetwork(SimulatedServices& services, Args& args) {
-  services.networkReachable = args.choice({"on", "off"}) == "on";
+void setUpNetwork(engine::World& world, Args& args) {
+  world.service<platform::Reachability>().setUp.reachable = args.choice({"on", "off"}) == "on";
   args.end();
 }
 
-void setUpRemote(SimulatedServices& services, Args& args) {
+void setUpRemote(engine::World& world, Args& args) {
+  using Origin = platform::RemoteConfigService::Origin;
+  auto& remote = world.service<platform::RemoteConfigService>().setUp;
   const std::string what = args.choice({"origin", "int", "bool", "clear"});
   if (what == "origin") {
     const std::string o = args.choice({"remote", "cached", "default"});
-    services.remoteOrigin = o == "remote"   ? SimulatedServices::RemoteOrigin::Remote
-                            : o == "cached" ? SimulatedServices::RemoteOrigin::Cached
-                                            : SimulatedServices::RemoteOrigin::Default;
+    remote.origin = o == "remote"   ? Origin::Remote
+                    : o == "cached" ? Origin::Cached
+                                    : Origin::Default;
   } else if (what == "int") {
     const std::string key = args.word("a key");
-    services.remoteValues[key] = args.integer("a value");
+    remote.values[key] = args.integer("a value");
   } else if (what == "bool") {
     const std::string key = args.word("a key");
-    services.remoteValues[key] = args.choice({"true", "false"}) == "true";
+    remote.values[key] = args.choice({"true", "false"}) == "true";
   } else {
-    services.remoteValues.clear();
+    remote.values.clear();
   }
   args.end();
 }
 
-void setUpAds(SimulatedServices& services, Args& args) {
-  AdNetworkSetup& net = services.ads[static_cast<size_t>(network(args))];
+void setUpAds(engine::World& world, Args& args) {
+  platform::AdNetworkSetup& net = world.service<platform::SimulatedAdNetworks>().of(network(args));
   if (args.takeIf("init")) {
     net.init = step(args, {"ok", "fail", "never"}, 0.1);
     return;

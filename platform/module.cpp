@@ -9,6 +9,9 @@
 #include "platform/rig/camera_noise.h"
 #include "platform/rig/follow_camera.h"
 #include "platform/rig/follow_rig_controller.h"
+#include "platform/services/ad_network_setup.h"
+#include "platform/services/reachability.h"
+#include "platform/services/remote_config.h"
 #include "platform/traffic/traffic_manager.h"
 #include "platform/waypoints/waypoint.h"
 #include "platform/waypoints/waypoint_mover.h"
@@ -23,6 +26,7 @@ void registerModule(engine::Modules& m) {
   m.types<Waypoint, WaypointPath, WaypointMover, TrafficManager, Minimap>();
   m.types<RobotController, DinosaurController, CarController, FlyerController>();  // forms
   m.types<WeaponLauncher, Projectile>();
+  m.service<Reachability>().service<RemoteConfigService>().service<SimulatedAdNetworks>();
 }
 
 }  // namespace platform

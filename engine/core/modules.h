@@ -3,11 +3,10 @@
 #include <memory>
 #include <vector>
 
+#include "engine/core/world.h"
 #include "engine/reflect/registry.h"
 
 namespace engine {
-
-class World;
 
 // What the modules of a program bring to every world: the types that scene files and
 // scripts may name, and the world services each world adds after the engine's own.
@@ -31,7 +30,7 @@ class Modules {
   // A world service made from the world it serves: `S(World&)`.
   template <class S>
   Modules& service() {
-    services_.push_back(&addTo<S, World>);
+    services_.push_back([](World& world) { world.addService<S>(world); });
     return *this;
   }
 
@@ -39,11 +38,6 @@ class Modules {
   void addServices(World& world) const;
 
  private:
-  template <class S, class W>
-  static void addTo(W& world) {
-    world.template addService<S>(world);
-  }
-
   TypeRegistry types_;
   std::vector<void (*)(World&)> services_;
 };

@@ -4,6 +4,9 @@
 
 #include "app/script_args.h"
 #include "app/simulated_services.h"
+#include "engine/core/modules.h"
+#include "platform/services/reachability.h"
+#include "platform/services/remote_config.h"
 #include "tests/app/script_folder.h"
 
 namespace mechshift {
@@ -135,14 +138,6 @@ TEST(RunnerServices, SimulatedServiceVerbsAreReadInFullThenNotAvailableYet) {
     const char* line;
     const char* message;
   } cases[] = {
-      {"network off", "network: not available yet"},
-      {"remote origin cached", "remote: not available yet"},
-      {"remote int Lives 3", "remote: not available yet"},
-      {"remote bool Sale true", "remote: not available yet"},
-      {"remote clear", "remote: not available yet"},
-      {"ads first init fail after 2", "ads: not available yet"},
-      {"ads second rewarded load fail", "ads: not available yet"},
-      {"ads third banner show skip after 0.5", "ads: not available yet"},
       {"expect ads first rewarded shows == 1", "expect ads: not available yet"},
       {"expect ads third appopen loads >= 2", "expect ads: not available yet"},
       {"network maybe", "network: expects on or off, got maybe"},
@@ -170,12 +165,16 @@ TEST(RunnerServices, SimulatedServiceVerbsAreReadInFullThenNotAvailableYet) {
   }
 }
 
-TEST(RunnerServices, KeepsTheSetUpForTheServicesToCome) {
-  SimulatedServices services;
-  const auto apply = [&](void (*setUp)(SimulatedServices&, Args&), const char* line) {
+TEST(RunnerServices, FillTheWorldsSimulatedServices) {
+  using platform::AdFormat;
+  using platform::AdOutcome;
+  engine::WorldConfig config;
+  config.modules = engine::linkedModules();
+  engine::World world(config);
+  const auto apply = [&](void (*setUp)(engine::World&, Args&), const char* line) {
     const std::vector<Token> tokens = lexLine(line);
     Args args("verb", tokens);
-    setUp(services, args);
+    setUp(world, args);
   };
   apply(setUpNetwork, "off");
   apply(setUpRemote, "origin default");
@@ -183,20 +182,22 @@ TEST(RunnerServices, KeepsTheSetUpForTheServicesToCome) {
   apply(setUpRemote, "bool Sale true");
   apply(setUpAds, "second init never");
   apply(setUpAds, "second rewarded show skip after 2.5");
-  EXPECT_FALSE(services.networkReachable);
-  EXPECT_EQ(services.remoteOrigin, SimulatedServices::RemoteOrigin::Default);
-  EXPECT_EQ(std::get<int64_t>(services.remoteValues.at("Lives")), 3);
-  EXPECT_TRUE(std::get<bool>(services.remoteValues.at("Sale")));
-  const AdNetworkSetup& second = services.ads[1];
+  EXPECT_FALSE(world.service<platform::Reachability>().isReachable());
+  const auto& remote = world.service<platform::RemoteConfigService>().setUp;
+  EXPECT_EQ(remote.origin, platform::RemoteConfigService::Origin::Default);
+  EXPECT_EQ(std::get<int64_t>(remote.values.at("Lives")), 3);
+  EXPECT_TRUE(std::get<bool>(remote.values.at("Sale")));
+  auto& ads = world.service<platform::SimulatedAdNetworks>();
+  const platform::AdNetworkSetup& second = ads.of(platform::AdNetwork::Second);
   EXPECT_EQ(second.init.outcome, AdOutcome::Never);
   EXPECT_DOUBLE_EQ(second.init.after, 0.1);
   EXPECT_EQ(second.showOf(AdFormat::Rewarded).outcome, AdOutcome::Skip);
   EXPECT_DOUBLE_EQ(second.showOf(AdFormat::Rewarded).after, 2.5);
   EXPECT_EQ(second.showOf(AdFormat::Banner).outcome, AdOutcome::Complete);
   EXPECT_DOUBLE_EQ(second.loadOf(AdFormat::Banner).after, 0.5);
-  EXPECT_EQ(services.ads[0].init.outcome, AdOutcome::Ok);
+  EXPECT_EQ(ads.of(platform::AdNetwork::First).init.outcome, AdOutcome::Ok);
   apply(setUpRemote, "clear");
-  EXPECT_TRUE(services.remoteValues.empty());
+  EXPECT_TRUE(remote.values.empty());
 }
 
 }  // namespace

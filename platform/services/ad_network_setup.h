@@ -1,0 +1,48 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <map>
+
+#include "engine/core/service.h"
+
+namespace engine {
+class World;
+}
+
+namespace platform {
+
+enum class AdNetwork { First, Second, Third };
+enum class AdFormat { Banner, Interstitial, Rewarded, AppOpen };
+enum class AdOutcome { Ok, Fail, Never, Complete, Skip };
+
+// How one simulated step of an ad network ends, and after how many seconds.
+struct AdStep {
+  AdOutcome outcome;
+  double after;
+};
+
+// How one simulated network behaves: its start-up, and how loads and shows of each format
+// end. Defaults: starts after 0.1 s, loads fill after 0.5 s, shows complete after 1 s.
+struct AdNetworkSetup {
+  AdStep init{AdOutcome::Ok, 0.1};
+  std::map<AdFormat, AdStep> load;  // absent: ok after 0.5 s
+  std::map<AdFormat, AdStep> show;  // absent: complete after 1 s
+  [[nodiscard]] AdStep loadOf(AdFormat f) const;
+  [[nodiscard]] AdStep showOf(AdFormat f) const;
+};
+
+// The three simulated ad networks' set-up, which scripts steer with `ads NET ...`.
+class SimulatedAdNetworks final : public engine::WorldService {
+ public:
+  explicit SimulatedAdNetworks(engine::World& /*world*/) {}
+  struct SetUp {
+    std::array<AdNetworkSetup, 3> networks;
+  };
+  SetUp setUp;
+  [[nodiscard]] AdNetworkSetup& of(AdNetwork network) {
+    return setUp.networks[static_cast<size_t>(network)];
+  }
+};
+
+}  // namespace platform
