@@ -192,6 +192,7 @@ class World {
   void registerEntity(Entity& entity);
   friend class Component;
   friend class SceneObject;
+  friend class ObjectBuilder;
 
   WorldConfig config_;
   bool ownsStoreFile_ = false;

@@ -38,13 +38,21 @@ void ObjectBuilder::fail(const std::string& place, const std::string& what) cons
 SceneObject& ObjectBuilder::build(const json& desc, const std::string& place, SceneObject* parent) {
   if (!desc.is_object()) fail(place, "expected an object description");
   const auto name = desc.find("name");
-  if (name == desc.end() || !name->is_string()) fail(place, "an object needs a \"name\" string");
-  SceneObject& object = world_.newObject(name->get<std::string>(), &scene_, parent);
+  const auto original = desc.find("template");
+  if (original == desc.end() && (name == desc.end() || !name->is_string())) {
+    fail(place, "an object needs a \"name\" string");
+  }
+  SceneObject& object = original != desc.end()
+                            ? copyOfTemplate(*original, at(place, "template"), parent)
+                            : world_.newObject(name->get<std::string>(), &scene_, parent);
   if (parent == nullptr) roots_.push_back(&object);
   for (const auto& [key, value] : desc.items()) {
     const std::string where = at(place, key);
-    if (key == "name") continue;
-    if (key == "tag") {
+    if (key == "template") continue;
+    if (key == "name") {
+      if (!value.is_string()) fail(where, "expected a string");
+      object.setName(value.get<std::string>());
+    } else if (key == "tag") {
       if (!value.is_string()) fail(where, "expected a string");
       object.setTag(value.get<std::string>());
     } else if (key == "layer") {
@@ -66,6 +74,21 @@ SceneObject& ObjectBuilder::build(const json& desc, const std::string& place, Sc
     }
   }
   return object;
+}
+
+// A copy of a template in place, as though its description stood here; the keys beside
+// "template" then change the copy (name, tag, layer, active, transform) or add to it
+// (components, children).
+SceneObject& ObjectBuilder::copyOfTemplate(const json& name, const std::string& place,
+                                           SceneObject* parent) {
+  if (!name.is_string()) fail(place, "expected a template name");
+  const SceneObject* original = nullptr;
+  try {
+    original = &world_.assets().getTemplate(name.get<std::string>());
+  } catch (const ContentError& e) {
+    fail(place, e.what());
+  }
+  return world_.cloneTree(*original, &scene_, parent);
 }
 
 void ObjectBuilder::applyTransform(SceneObject& object, const json& desc,

@@ -43,6 +43,8 @@ class ObjectBuilder {
     std::string place;
   };
 
+  SceneObject& copyOfTemplate(const nlohmann::json& name, const std::string& place,
+                              SceneObject* parent);
   void buildComponent(SceneObject& object, const nlohmann::json& desc, const std::string& place);
   void applyTransform(SceneObject& object, const nlohmann::json& desc, const std::string& place);
   // withComponentKeys: the value also holds the component's own "type" and "enabled".
