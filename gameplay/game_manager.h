@@ -1,0 +1,136 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/world.h"
+#include "engine/reflect/reflect.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/widgets/fill_image.h"
+#include "engine/widgets/text_label.h"
+#include "gameplay/level_data.h"
+#include "platform/minimap/minimap.h"
+#include "platform/weapons/weapon_launcher.h"
+
+namespace gameplay {
+
+// The player's current form; also the index of a form in `players` and `cameras`.
+enum class MyPlayerState { Walk, Car, Dragon, Heli, Dinosaur };
+// How UpdateHealth applies its amount.
+enum class HealthMode { add, subtract };
+
+inline constexpr int kFormCount = 5;
+
+// The controller of a gameplay scene: start-up and objective, points toward the level's
+// goal, the player's health, control overlays and crosshairs; the level end, pause and
+// scene changes; and the switches between the player's forms. One per scene.
+class GameManager final : public engine::Component {
+  MECHSHIFT_TYPE(GameManager);
+
+ public:
+  MyPlayerState playerState = MyPlayerState::Walk;
+  engine::Ref<engine::SceneObject> currentPlayer;
+  engine::Ref<platform::Minimap> miniMap;
+  std::shared_ptr<engine::SceneLoad> asyncLevelLoad;
+  engine::Asset<LevelDataSO> levelData;
+  int currentPoints = 0;
+  float hp = 100.0f;
+  float maxHealth = 100.0f;
+  engine::Ref<engine::SceneObject> explosionParticle;
+  int currentLevel = 0;
+  int currentMode = 0;
+  bool gameOver = false;
+  std::array<engine::Ref<engine::SceneObject>, kFormCount> players;
+  engine::Ref<engine::SceneObject> generalCanvas;
+  engine::Ref<engine::SceneObject> robotCanvas;
+  engine::Ref<engine::SceneObject> carCanvas;
+  engine::Ref<engine::SceneObject> dragonCanvas;
+  engine::Ref<engine::SceneObject> heliCanvas;
+  engine::Ref<engine::SceneObject> dinosaurCanvas;
+  engine::Ref<engine::SceneObject> loadingCanvas;
+  engine::Ref<engine::SceneObject> objectivePanel;
+  engine::Ref<engine::SceneObject> pauseScreen;
+  engine::Ref<engine::SceneObject> winScreen;
+  engine::Ref<engine::SceneObject> failScreen;
+  engine::Ref<engine::FillImage> loadingFiller;
+  engine::Ref<engine::TextLabel> percentText;
+  engine::Ref<engine::SceneObject> followRigBrain;
+  std::array<engine::Ref<engine::SceneObject>, kFormCount> cameras;
+  engine::Ref<engine::SceneObject> healthBar;
+  engine::Ref<engine::FillImage> healthFill;
+  engine::Ref<engine::TextLabel> pointsText;
+  engine::Ref<engine::TextLabel> objectiveText;
+  engine::Ref<engine::TextLabel> levelNoText;
+  engine::Ref<engine::TextLabel> winKills;
+  engine::Ref<engine::TextLabel> winRewardText;
+  engine::Ref<engine::SceneObject> fallDetector;
+  engine::Ref<engine::SceneObject> transformParticle;
+  float particleWait = 0.7f;
+  engine::Ref<engine::AudioSource> source;
+  engine::Asset<engine::AudioClip> typerClip;
+  bool startSpawning = false;
+  std::vector<engine::Ref<platform::WeaponLauncher>> weaponLaunchers;
+  int totalEarning = 0;
+  engine::Ref<engine::SceneObject> watchVideoPanel;
+  engine::Ref<engine::SceneObject> watchVideoButton;
+  engine::SequenceHandle typerCor;
+
+  // --- start-up and play
+  float GetAxisCustom(std::string axisName);
+  void ShowObjectivePanel();
+  void OnObjectiveOK();
+  void StartGame();
+  void AddPoints(int points);
+  void CheckGameOver();
+  void UpdateHealth(float amount, HealthMode healthMode);
+  void SetModes();
+  void SwitchControls(MyPlayerState state);
+  void DisableControls();
+  void EnableControls();
+  void HideCrossHairs();
+  void ShowCrossHairs();
+  void EnableFallDetect();
+  void DisableFallDetect();
+  void ShowParticle();
+  void HideParticle();
+  engine::Sequence Typer(std::string text, engine::Ref<engine::TextLabel> outText);
+
+  // --- level end, pause and scene changes
+  engine::Sequence LevelComplete();
+  engine::Sequence LevelFail();
+  void Pause();
+  void Resume();
+  void Restart();
+  void Home();
+  void NextLevel();
+  engine::Sequence Loading(std::string LevelName);
+  void WatchAdToDoubleScore();
+
+  // --- form switching
+  void Transformation(int no);
+  engine::Sequence PlayerToCar();
+  engine::Sequence PlayerToDragon();
+  engine::Sequence PlayerToHeli();
+  engine::Sequence PlayerToDinosaur();
+  engine::Sequence SwitchToPlayer();
+
+  // The level's entry of the table (the nearest existing one for a level outside it).
+  [[nodiscard]] const LevelData& currentLevelData() const;
+  [[nodiscard]] int goal() const { return currentLevelData().points; }
+
+ protected:
+  void start() override;
+};
+
+}  // namespace gameplay
+
+MECHSHIFT_ENUM(gameplay::MyPlayerState, {"Walk", gameplay::MyPlayerState::Walk},
+               {"Car", gameplay::MyPlayerState::Car}, {"Dragon", gameplay::MyPlayerState::Dragon},
+               {"Heli", gameplay::MyPlayerState::Heli},
+               {"Dinosaur", gameplay::MyPlayerState::Dinosaur});
+MECHSHIFT_ENUM(gameplay::HealthMode, {"add", gameplay::HealthMode::add},
+               {"subtract", gameplay::HealthMode::subtract});
