@@ -6,9 +6,42 @@
 namespace enginetest {
 namespace {
 
+using engine::Ref;
 using engine::SceneObject;
 using engine::World;
 using testing::ElementsAre;
+
+enum class WaitKind { Frame, GameSeconds, RealSeconds, Until };
+
+// Waits one way, again and again, noting each time it resumes.
+class Waiter : public engine::Component {
+  MECHSHIFT_TYPE(Waiter);
+
+ public:
+  int resumes = 0;
+
+  engine::Sequence Waits(WaitKind kind) {
+    for (;;) {
+      switch (kind) {
+        case WaitKind::Frame:
+          co_await engine::waitFrame();
+          break;
+        case WaitKind::GameSeconds:
+          co_await engine::waitGameSeconds(0.01);
+          break;
+        case WaitKind::RealSeconds:
+          co_await engine::waitRealSeconds(0.01);
+          break;
+        case WaitKind::Until:
+          co_await engine::waitUntil([] { return true; });
+          break;
+      }
+      ++resumes;
+    }
+  }
+};
+
+void Waiter::reflect(engine::Reflect<Waiter>&) {}
 
 struct LifecycleTest : testing::Test {
   World world;
@@ -135,6 +168,87 @@ TEST_F(LifecycleTest, FindsFirstInLoadOrderAndActiveOnly) {
   EXPECT_EQ(world.findFirst<Probe>(true), &pb);
   EXPECT_EQ(world.findActiveObject("A"), nullptr);
   EXPECT_EQ(world.findActiveObject("B"), &b);
+}
+
+TEST_F(LifecycleTest, SequencesEndWithTheirObjectOnEveryClock) {
+  const struct {
+    const char* ending;
+    void (*apply)(World&, Waiter&);
+    bool ends;
+  } endings[] = {
+      {"destroy the object", [](World& w, Waiter& c) { w.destroy(c.sceneObject()); }, true},
+      {"destroy the component", [](World& w, Waiter& c) { w.destroy(c); }, true},
+      {"deactivate the object", [](World&, Waiter& c) { c.sceneObject().setActive(false); }, true},
+      {"deactivate the parent",
+       [](World&, Waiter& c) { c.sceneObject().parent()->setActive(false); }, true},
+      {"disable the component only", [](World&, Waiter& c) { c.setEnabled(false); }, false},
+  };
+  for (const auto& e : endings) {
+    for (WaitKind kind :
+         {WaitKind::Frame, WaitKind::GameSeconds, WaitKind::RealSeconds, WaitKind::Until}) {
+      World w;
+      auto& waiter = w.createObject("Waiter", &w.createObject("Parent")).add<Waiter>();
+      Ref<Waiter> ref(waiter);
+      waiter.startSequence(waiter.Waits(kind));
+      w.step();
+      ASSERT_EQ(waiter.resumes, 1) << e.ending;
+      e.apply(w, waiter);
+      for (int i = 0; i < 3; ++i) w.step();  // the destroyed are released after the first
+      const int kindNumber = static_cast<int>(kind);
+      EXPECT_EQ(w.scheduler().liveSequences(), e.ends ? 0u : 1u) << e.ending << " " << kindNumber;
+      if (!e.ends) {
+        EXPECT_EQ(waiter.resumes, 4) << e.ending << " " << kindNumber;
+      } else if (ref) {
+        // Showing the object again does not bring the sequence back.
+        waiter.sceneObject().setActive(true);
+        waiter.sceneObject().parent()->setActive(true);
+        w.step();
+        EXPECT_EQ(waiter.resumes, 1) << e.ending << " " << kindNumber;
+      }
+    }
+  }
+}
+
+TEST_F(LifecycleTest, AReusedHandleSlotNeverResolvesAnOldRef) {
+  std::vector<Ref<SceneObject>> oldObjects;
+  std::vector<Ref<Probe>> oldProbes;
+  std::vector<uint32_t> oldSlots;
+  for (int round = 0; round < 3; ++round) {
+    auto& object = world.createObject("Round" + std::to_string(round));
+    auto& p = probe(object, "p");
+    if (round > 0) {
+      // The freed slots of the last round are taken again, each under a new generation.
+      EXPECT_THAT(oldSlots, testing::UnorderedElementsAre(object.handle().index, p.handle().index));
+    }
+    for (const auto& old : oldObjects) EXPECT_FALSE(old) << round;
+    for (const auto& old : oldProbes) EXPECT_FALSE(old) << round;
+    EXPECT_EQ(Ref<Probe>(p).get(), &p);
+    oldObjects.emplace_back(object);
+    oldProbes.emplace_back(p);
+    oldSlots = {object.handle().index, p.handle().index};
+    world.destroy(object);
+    world.step();  // releases the memory, frees the slots
+  }
+}
+
+TEST_F(LifecycleTest, ADisabledComponentNeverStarts) {
+  auto& added = world.createObject("Added");
+  auto& addedThenDisabled = probe(added, "added");
+  addedThenDisabled.setEnabled(false);  // its start was queued when it was added
+  auto& holder = world.createObject("Holder");
+  holder.setActive(false);
+  auto& disabledBeforeWaking = probe(holder, "woken");
+  disabledBeforeWaking.setEnabled(false);
+  holder.setActive(true);
+  for (int i = 0; i < 3; ++i) world.step();
+  EXPECT_THAT(journal, ElementsAre("added disable", "woken wake"));
+  journal.clear();
+  addedThenDisabled.setEnabled(true);
+  disabledBeforeWaking.setEnabled(true);
+  world.clock().setFixedDeltaTime(1.0f);  // no physics step in this frame
+  world.step();
+  EXPECT_THAT(journal, ElementsAre("added enable", "woken enable", "added start", "woken start",
+                                   "added update", "woken update"));
 }
 
 }  // namespace
