@@ -10,13 +10,16 @@
 namespace engine {
 
 // The types that scene files and scripts may name: components, records with static
-// members, and asset records. Each module lists its own types in one place.
+// members, and asset records. Each module lists its own types in one place; a type's bases
+// come with it (Collider with BoxCollider, Component with any component), so that "this
+// kind or one derived from it" can be named.
 class TypeRegistry {
  public:
   template <class T>
   TypeRegistry& add() {
-    const TypeInfo& info = typeOf<T>();
-    byName_[info.name] = &info;
+    for (const TypeInfo* info = &typeOf<T>(); info != nullptr; info = info->base) {
+      byName_[info->name] = info;
+    }
     return *this;
   }
   [[nodiscard]] const TypeInfo* find(std::string_view name) const {

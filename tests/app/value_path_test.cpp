@@ -8,10 +8,12 @@
 #include "demo/demo_counter.h"
 #include "demo/demo_mover.h"
 #include "engine/core/modules.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/assets.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/fill_image.h"
 #include "engine/widgets/text_label.h"
+#include "platform/forms/robot_controller.h"
 
 namespace mechshift {
 namespace {
@@ -109,6 +111,8 @@ class ValuePathResolve : public testing::Test {
     c.label = hud.find<engine::TextLabel>();
     c.target = hud.child(0);
     c.table = &world.assets().get<demo::DemoLevelTable>("campaign");
+    world.createObject("Ground").add<engine::BoxCollider>().size = {4, 1, 4};
+    world.createObject("Robot").add<platform::RobotController>().walkSpeed = 6;
   }
 
   static engine::WorldConfig config() {
@@ -151,6 +155,12 @@ TEST_F(ValuePathResolve, ReadsFieldsPropertiesBuiltInsAndStatics) {
       {"/Hud/Go:Button.name", "\"Go\""},  // a component's object built-ins
       {"DemoMover.name", "\"Idle\""},     // inactive objects count
       {"DemoMover!.name", "\"Runner\""},
+      {"Component.name", "\"Idle\""},  // a base kind: the first of any kind derived from it
+      {"Component!.name", "\"Runner\""},
+      {"Collider.name", "\"Ground\""},
+      {"/Ground:Collider.size", "\"4 1 4\""},
+      {"WalkController.walkSpeed", "6"},
+      {"/Robot:WalkController.name", "\"Robot\""},
       {"/Counter.position", "\"1 2 3\""},
       {"/Counter.count", "7"},
       {"engine.frame", "0"},

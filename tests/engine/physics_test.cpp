@@ -979,7 +979,9 @@ TEST(PhysicsTypes, RegistersTheComponentsByName) {
     ASSERT_NE(type, nullptr) << name;
     EXPECT_TRUE(type->createComponent) << name;
   }
-  EXPECT_EQ(registry.find("Collider"), nullptr);
+  // The base kind is known by name, for "any collider", but cannot be placed.
+  ASSERT_NE(registry.find("Collider"), nullptr);
+  EXPECT_FALSE(registry.find("Collider")->createComponent);
   EXPECT_NE(registry.find("BoxCollider")->findField("isTrigger"), nullptr);
   EXPECT_NE(registry.find("SphereCollider")->findField("center"), nullptr);
   EXPECT_NE(registry.find("RigidBody")->findProperty("isKinematic"), nullptr);

@@ -3,6 +3,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/physics/collider.h"
 #include "engine/store/store.h"
 #include "tests/engine/holder.h"
 
@@ -78,6 +79,12 @@ TEST_F(ReflectTest, OperationsConvertArgumentsAndReturnValues) {
 TEST_F(ReflectTest, DerivedTypesFindTheirBasesMembers) {
   EXPECT_TRUE(engine::typeOf<Holder>().isA(engine::typeOf<engine::Component>()));
   EXPECT_EQ(world.types().find("Holder"), &engine::typeOf<Holder>());
+}
+
+TEST_F(ReflectTest, ABaseKindIsKnownByNameWithTheTypesDerivedFromIt) {
+  EXPECT_EQ(world.types().find("Component"), &engine::typeOf<engine::Component>());
+  EXPECT_EQ(world.types().find("Collider"), &engine::typeOf<engine::Collider>());
+  EXPECT_EQ(world.types().find("AssetRecord"), nullptr);  // no registered type derives from it
 }
 
 TEST(WorldStatics, EachWorldStartsAfresh) {

@@ -86,6 +86,8 @@ TEST_F(SceneTest, BadFilesAreContentErrors) {
       {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Holder\", \"table\": "
        "\"Missing\"}]}]}",
        "no TestTable named \"Missing\""},
+      {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Collider\"}]}]}",
+       "/objects/0/components/0/type: Collider cannot be placed"},
   };
   const std::string path = testing::TempDir() + "/bad_scene.json";
   for (const auto& c : cases) {
