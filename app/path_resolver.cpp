@@ -76,6 +76,15 @@ void* ownerOf(Component& c) {
   return static_cast<void*>(&c);
 }
 
+// A member of a component: a write through it restores the component's invariants.
+std::optional<Node> componentField(Component& c, const std::string& name,
+                                   const std::string& where) {
+  if (c.typeInfo() == nullptr) return std::nullopt;
+  std::optional<Node> found = reflectedMember(*c.typeInfo(), ownerOf(c), name, where);
+  if (found) found->owner = &c;
+  return found;
+}
+
 bool isList(const Node& node) {
   return node.kind == Node::Kind::Data &&
          (node.type->kind == Kind::List || node.type->kind == Kind::Array);
@@ -232,8 +241,8 @@ Node Resolver::objectMember(SceneObject& object, const std::string& name,
   if (name == "child") return objectNode(object, where, Node::Kind::Children);
   // A widget's or audio source's members read through the object that carries it.
   for (const auto& c : object.components()) {
-    if (c->isDestroyed() || c->typeInfo() == nullptr) continue;
-    if (auto found = reflectedMember(*c->typeInfo(), ownerOf(*c), name, where)) return *found;
+    if (c->isDestroyed()) continue;
+    if (auto found = componentField(*c, name, where)) return *found;
   }
   throw ScriptError(fmt::format(
       "{} has no member \"{}\" (no built-in, nor a field of its components)", object.path(), name));
@@ -241,11 +250,7 @@ Node Resolver::objectMember(SceneObject& object, const std::string& name,
 
 Node Resolver::componentMember(Component& component, const std::string& name,
                                const std::string& where) const {
-  if (component.typeInfo() != nullptr) {
-    if (auto found = reflectedMember(*component.typeInfo(), ownerOf(component), name, where)) {
-      return *found;
-    }
-  }
+  if (auto found = componentField(component, name, where)) return *found;
   if (name == "enabled") {
     return computed(Value::of(component.isEnabled()), where, [&component](const Value& v) {
       if (v.type != Value::Type::Bool) throw ScriptError("enabled takes true or false");
@@ -261,7 +266,10 @@ Node Resolver::dataMember(const Node& node, const std::string& name) const {
     return computed(Value::of(static_cast<int64_t>(node.type->count(node.addr))), where);
   }
   if (node.type->kind == Kind::Record) {
-    if (auto found = reflectedMember(*node.type, node.addr, name, where)) return *found;
+    if (auto found = reflectedMember(*node.type, node.addr, name, where)) {
+      found->owner = node.owner;
+      return *found;
+    }
     throw ScriptError(
         fmt::format("{} ({}) has no field \"{}\"", node.where, node.type->name, name));
   }
@@ -278,7 +286,11 @@ Node Resolver::index(const Node& node, size_t i) const {
   }
   if (!isList(node)) throw ScriptError(node.where + " is no list: it takes no [index]");
   const size_t n = node.type->count(node.addr);
-  if (i < n) return dataNode(*node.type->element, node.type->at(node.addr, i), where);
+  if (i < n) {
+    Node entry = dataNode(*node.type->element, node.type->at(node.addr, i), where);
+    entry.owner = node.owner;
+    return entry;
+  }
   return missing(where, fmt::format("{} has {} entries", node.where, n));
 }
 
@@ -331,7 +343,11 @@ void Resolver::write(const Node& node, const Value& value) const {
   try {
     if (node.kind == Node::Kind::Computed && node.setter) return node.setter(value);
     if (node.kind == Node::Kind::Data && !isList(node) && node.type->kind != Kind::Record) {
-      return engine::assignValue(world_, *node.type, node.addr, value);
+      engine::assignValue(world_, *node.type, node.addr, value);
+      if (node.owner && node.owner->typeInfo()) {
+        node.owner->typeInfo()->restoreInvariants(ownerOf(*node.owner));
+      }
+      return;
     }
   } catch (const engine::ReflectError& e) {
     throw ScriptError(fmt::format("{}: {}", node.where, e.what()));

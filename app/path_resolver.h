@@ -21,6 +21,7 @@ struct Node {
   engine::Component* component = nullptr;            // Component
   const engine::TypeInfo* type = nullptr;            // Data: the type of the value at addr
   void* addr = nullptr;                              // Data
+  engine::Component* owner = nullptr;                // Data: the component holding it, if any
   engine::Value value;                               // Computed
   std::function<void(const engine::Value&)> setter;  // Computed; empty when read-only
 };

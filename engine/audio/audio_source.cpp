@@ -3,20 +3,30 @@
 #include <algorithm>
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/core/math.h"
 #include "engine/core/world.h"
 
 namespace engine {
 
 void AudioSource::reflect(Reflect<AudioSource>& r) {
   r.field("clip", &AudioSource::clip)
-      .field("volume", &AudioSource::volume)
+      .field("volume", &AudioSource::volume_)
       .field("mute", &AudioSource::mute)
       .field("loop", &AudioSource::loop)
       .field("playOnWake", &AudioSource::playOnWake)
       .property("playing", &AudioSource::isPlaying)
       .op("Play", &AudioSource::Play)
       .op("PlayOneShot", &AudioSource::PlayOneShot)
-      .op("Stop", &AudioSource::Stop);
+      .op("Stop", &AudioSource::Stop)
+      .invariant(&AudioSource::keepVolumeInRange);
+}
+
+void AudioSource::setVolume(float volume) {
+  volume_ = clamp01(volume);
+}
+
+void AudioSource::keepVolumeInRange() {
+  setVolume(volume_);
 }
 
 void AudioSource::Play() {
@@ -43,7 +53,7 @@ void AudioSource::onEnable() {
 void AudioSource::record(const AudioClip& played, float volumeScale) const {
   AudioMixer* mixer = world().findService<AudioMixer>();
   if (mixer == nullptr) return;
-  const float level = std::clamp(volume, 0.0f, 1.0f) * std::max(volumeScale, 0.0f);
+  const float level = volume_ * std::max(volumeScale, 0.0f);
   mixer->record(played.assetName, sceneObject().path(), level, mute);
 }
 

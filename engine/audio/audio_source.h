@@ -13,10 +13,13 @@ class AudioSource final : public Component {
 
  public:
   Asset<AudioClip> clip;
-  float volume = 1.0f;  // read as clamped to 0..1
   bool mute = false;
   bool loop = false;
   bool playOnWake = false;  // plays the clip each time the component enables
+
+  [[nodiscard]] float volume() const { return volume_; }
+  // Kept in 0..1; NaN reads as silent.
+  void setVolume(float volume);
 
   // Starts the clip from its beginning; without a clip nothing plays.
   void Play();
@@ -31,7 +34,9 @@ class AudioSource final : public Component {
 
  private:
   void record(const AudioClip& played, float volumeScale) const;
+  void keepVolumeInRange();
 
+  float volume_ = 1.0f;
   bool playing_ = false;
   double endsAt_ = 0.0;  // real time, for the clip as it was when it started
 };

@@ -1,5 +1,6 @@
 #include "engine/core/math.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/gtx/quaternion.hpp>
@@ -69,6 +70,10 @@ glm::quat nlerp(glm::quat a, glm::quat b, float t) {
   // q and -q are the same rotation; pick the sign that is nearer a so the blend goes the short way.
   if (glm::dot(a, b) < 0) b = -b;
   return glm::normalize(a * (1 - t) + b * t);
+}
+
+float clamp01(float value) {
+  return std::isnan(value) ? 0.0f : std::clamp(value, 0.0f, 1.0f);
 }
 
 }  // namespace engine

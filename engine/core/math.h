@@ -29,4 +29,7 @@ namespace engine {
 // shorter of the two ways round.
 [[nodiscard]] glm::quat nlerp(glm::quat a, glm::quat b, float t);
 
+// Kept in [0, 1] (volumes, fills, fades); NaN, as a 0/0 ratio from game code gives, reads as 0.
+[[nodiscard]] float clamp01(float value);
+
 }  // namespace engine

@@ -171,6 +171,14 @@ class Reflect {
     return staticField("instance", &SingletonSlot<T>::instance);
   }
 
+  // What must hold between the fields (a slider's value within its bounds), restored after
+  // they were written from outside the type's own code: by a scene file once all its keys
+  // are set, whatever their order, and after a script's `set`.
+  Reflect& invariant(void (T::*restore)()) {
+    info_.invariant = [restore](void* owner) { (self(owner)->*restore)(); };
+    return *this;
+  }
+
   // A computed member, read (and written) through the type's own functions.
   template <class G>
   Reflect& property(std::string name, G (T::*getter)() const) {

@@ -50,6 +50,11 @@ const StaticFieldInfo* TypeInfo::findStatic(std::string_view n) const {
   return findInChain(this, &TypeInfo::statics, n);
 }
 
+void TypeInfo::restoreInvariants(void* owner) const {
+  if (base) base->restoreInvariants(owner);
+  if (invariant) invariant(owner);
+}
+
 std::vector<const FieldInfo*> TypeInfo::allFields() const {
   std::vector<const FieldInfo*> out = base ? base->allFields() : std::vector<const FieldInfo*>{};
   for (const FieldInfo& f : fields) out.push_back(&f);

@@ -112,6 +112,8 @@ struct TypeInfo {
   // Singletons: claims the world's instance when the component wakes; false for a later
   // duplicate that must go.
   bool (*claimInstance)(Component&) = nullptr;
+  // What must hold between the fields, restored after they were written from outside.
+  std::function<void(void* owner)> invariant;
 
   // Event: the listeners set in the scene.
   std::vector<struct PersistentCall>* (*sceneListeners)(void*) = nullptr;
@@ -125,6 +127,10 @@ struct TypeInfo {
   [[nodiscard]] const PropertyInfo* findProperty(std::string_view name) const;
   [[nodiscard]] const OpInfo* findOp(std::string_view name) const;
   [[nodiscard]] const StaticFieldInfo* findStatic(std::string_view name) const;
+  // Restores the invariants of the type and of its bases (the bases' first) after fields
+  // were written from outside the type's own code: a scene file once all its keys are set,
+  // a script's `set`.
+  void restoreInvariants(void* owner) const;
   // Every field, the base type's first.
   [[nodiscard]] std::vector<const FieldInfo*> allFields() const;
   [[nodiscard]] std::string enumName(int value) const;

@@ -161,6 +161,7 @@ void ObjectBuilder::applyRecord(const TypeInfo& type, void* owner, const json& v
       fail(where, fmt::format("{} has no field \"{}\"", type.name, key));
     }
   }
+  type.restoreInvariants(owner);
 }
 
 void ObjectBuilder::apply(const TypeInfo& type, void* addr, const json& value,

@@ -1,7 +1,6 @@
 #include "engine/widgets/fill_image.h"
 
-#include <algorithm>
-#include <cmath>
+#include "engine/core/math.h"
 
 namespace engine {
 
@@ -14,7 +13,7 @@ void FillImage::reflect(Reflect<FillImage>& r) {
 }
 
 void FillImage::setFill(float fill) {
-  fill_ = std::isnan(fill) ? 0.0f : std::clamp(fill, 0.0f, 1.0f);
+  fill_ = clamp01(fill);
 }
 
 }  // namespace engine

@@ -6,29 +6,38 @@
 namespace engine {
 
 void Slider::reflect(Reflect<Slider>& r) {
-  r.field("minValue", &Slider::minValue)
-      .field("maxValue", &Slider::maxValue)
-      .field("wholeNumbers", &Slider::wholeNumbers)
-      .property("value", &Slider::value, &Slider::setValue)
-      .property("min", &Slider::min, &Slider::setMin)
-      .property("max", &Slider::max, &Slider::setMax);
+  r.field("value", &Slider::value_)
+      .field("min", &Slider::min_)
+      .field("max", &Slider::max_)
+      .field("wholeNumbers", &Slider::wholeNumbers_)
+      .invariant(&Slider::keepInRange);
+}
+
+void Slider::keepInRange() {
+  if (std::isnan(value_)) value_ = min_;
+  if (wholeNumbers_) value_ = std::round(value_);
+  // A maximum below the minimum collapses the range onto the minimum.
+  value_ = std::clamp(value_, min_, std::max(min_, max_));
 }
 
 void Slider::setValue(float value) {
-  if (std::isnan(value)) value = minValue;
-  if (wholeNumbers) value = std::round(value);
-  // A maximum below the minimum collapses the range onto the minimum.
-  value_ = std::clamp(value, minValue, std::max(minValue, maxValue));
+  value_ = value;
+  keepInRange();
 }
 
 void Slider::setMin(float min) {
-  minValue = min;
-  setValue(value_);
+  min_ = min;
+  keepInRange();
 }
 
 void Slider::setMax(float max) {
-  maxValue = max;
-  setValue(value_);
+  max_ = max;
+  keepInRange();
+}
+
+void Slider::setWholeNumbers(bool whole) {
+  wholeNumbers_ = whole;
+  keepInRange();
 }
 
 }  // namespace engine

@@ -31,11 +31,11 @@ TEST(AudioMixer, RecordsEachPlayWithWhetherItCouldBeHeard) {
   } cases[] = {
       {false, 1, 1, 1, true},   {true, 1, 1, 1, false},  {false, 0, 1, 1, false},
       {false, 1, 0, 1, false},  {false, 1, 1, 0, false}, {false, 0.2f, 0.5f, 0.1f, true},
-      {false, -1, 1, 1, false},  // volume reads as clamped
+      {false, -1, 1, 1, false},  // volume is kept in 0..1
   };
   for (const auto& c : cases) {
     source.mute = c.mute;
-    source.volume = c.volume;
+    source.setVolume(c.volume);
     mixer.setListenerVolume(c.listener);
     source.PlayOneShot(&jump, c.scale);
     EXPECT_EQ(mixer.plays().back().audible, c.audible)

@@ -1,9 +1,13 @@
 #include <cmath>
+#include <fstream>
 #include <limits>
+#include <numeric>
 
 #include <gtest/gtest.h>
 
+#include "engine/audio/audio_source.h"
 #include "engine/core/world.h"
+#include "engine/scene/scene_manager.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/fill_image.h"
 #include "engine/widgets/panels.h"
@@ -58,25 +62,85 @@ TEST(WidgetSlider, ValueIsClampedAndRoundedWhenWholeNumbers) {
   World world;
   auto& slider = world.createObject("Slider").add<Slider>();
   for (const auto& c : cases) {
-    slider.minValue = c.min;
-    slider.maxValue = c.max;
-    slider.wholeNumbers = c.whole;
+    slider.setMin(c.min);
+    slider.setMax(c.max);
+    slider.setWholeNumbers(c.whole);
     slider.setValue(c.set);
     EXPECT_EQ(slider.value(), c.expected) << c.min << ".." << c.max << " set " << c.set;
   }
 }
 
-TEST(WidgetSlider, MovingABoundReclampsTheValue) {
+TEST(WidgetSlider, MovingABoundOrAskingForWholeNumbersReclampsTheValue) {
   World world;
   auto& slider = world.createObject("Slider").add<Slider>();
   slider.setMax(100);
   slider.setValue(60);
-  const TypeInfo& type = typeOf<Slider>();
-  type.findProperty("max")->set(&slider, Value::of(50));
+  slider.setMax(50);
   EXPECT_EQ(slider.value(), 50);
-  type.findProperty("min")->set(&slider, Value::of(55));
+  slider.setMin(55);
   EXPECT_EQ(slider.value(), 55);
-  EXPECT_EQ(type.findProperty("value")->get(&slider).asNumber(), 55);
+  slider.setMax(10);
+  slider.setMin(0);
+  slider.setValue(2.6f);
+  slider.setWholeNumbers(true);
+  EXPECT_EQ(slider.value(), 3);
+}
+
+// Fields written one by one from outside (a scene's keys, a script's sets), in every
+// order, then the component's invariants restored: the same result whatever the order.
+TEST(WidgetInvariants, HoldWhateverOrderTheFieldsAreWrittenIn) {
+  const struct {
+    const TypeInfo& type;
+    std::vector<std::pair<const char*, Value>> writes;
+    const char* checked;
+    double expected;
+  } cases[] = {
+      {typeOf<Slider>(),
+       {{"value", Value::of(2.6)}, {"wholeNumbers", Value::of(true)}, {"max", Value::of(5)}},
+       "value",
+       3},
+      {typeOf<Slider>(), {{"value", Value::of(8)}, {"max", Value::of(5)}}, "value", 5},
+      {typeOf<Slider>(),
+       {{"value", Value::of(2)}, {"min", Value::of(4)}, {"max", Value::of(9)}},
+       "value",
+       4},
+      {typeOf<AudioSource>(), {{"volume", Value::of(2)}}, "volume", 1},
+      {typeOf<AudioSource>(), {{"volume", Value::of(-0.5)}}, "volume", 0},
+      {typeOf<GroupFader>(), {{"alpha", Value::of(1.5)}}, "alpha", 1},
+  };
+  for (const auto& c : cases) {
+    std::vector<size_t> order(c.writes.size());
+    std::iota(order.begin(), order.end(), 0);
+    do {
+      World world;
+      auto& object = world.createObject("Widget");
+      auto component = c.type.createComponent();
+      Component& target = *component;
+      object.addComponent(std::move(component), c.type);
+      for (size_t i : order) {
+        const FieldInfo* field = c.type.findField(c.writes[i].first);
+        ASSERT_NE(field, nullptr) << c.writes[i].first;
+        assignValue(world, *field->type, field->address(&target), c.writes[i].second);
+      }
+      c.type.restoreInvariants(&target);
+      const FieldInfo* checked = c.type.findField(c.checked);
+      EXPECT_DOUBLE_EQ(readValue(*checked->type, checked->address(&target)).asNumber(), c.expected)
+          << c.type.name << "." << c.checked << " after writes in order " << order.front();
+    } while (std::next_permutation(order.begin(), order.end()));
+  }
+}
+
+TEST(WidgetInvariants, HoldForASceneFilesKeys) {
+  const std::string path = testing::TempDir() + "/slider_scene.json";
+  std::ofstream(path) << R"({"objects": [{"name": "Volume", "components": [
+    {"type": "Slider", "value": 2.6, "wholeNumbers": true, "max": 5},
+    {"type": "AudioSource", "volume": 2}]}]})";
+  World world;
+  world.scenes().loadFile(path);
+  SceneObject* object = world.findActiveObject("Volume");
+  ASSERT_NE(object, nullptr);
+  EXPECT_EQ(object->find<Slider>()->value(), 3);
+  EXPECT_EQ(object->find<AudioSource>()->volume(), 1);
 }
 
 TEST(WidgetButton, ClickCallsSceneListenersAndAddedOnes) {
