@@ -72,6 +72,7 @@ void pressCommand(Script& script, Args& args) {
   auto* button = object.find<engine::Button>();
   if (button == nullptr) args.fail(object.path() + " has no Button");
   if (!object.activeInHierarchy()) return script.fail("inactive");
+  if (!button->isEnabled()) return script.fail("disabled");
   if (!button->isInteractable()) return script.fail("not interactable");
   // The button's own click hook runs its click list, as a player's tap would.
   using Pointer = engine::World::PointerEvent;

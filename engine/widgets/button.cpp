@@ -11,14 +11,19 @@ void Button::reflect(Reflect<Button>& r) {
 }
 
 void Button::click() {
-  if (isInteractable()) onClick.raise();
+  if (isActiveAndEnabled() && isInteractable()) onClick.raise();
 }
 
+// A disabled group fader has no say.
 bool Button::isInteractable() const {
   if (!interactable) return false;
   for (const SceneObject* o = &sceneObject(); o != nullptr; o = o->parent()) {
-    const GroupFader* group = o->find<GroupFader>();
-    if (group != nullptr && !group->interactable) return false;
+    for (const auto& c : o->components()) {
+      const auto* group = dynamic_cast<const GroupFader*>(c.get());
+      if (group && group->isEnabled() && !group->isDestroyed() && !group->interactable) {
+        return false;
+      }
+    }
   }
   return true;
 }

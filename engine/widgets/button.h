@@ -14,7 +14,8 @@ class Button final : public Component {
   bool interactable = true;
   Event<> onClick;
 
-  // Raises onClick, unless the button or a group fader above it is not interactable.
+  // Raises onClick, unless the button is disabled or on an inactive object, or it or an
+  // enabled group fader above it is not interactable.
   void click();
   [[nodiscard]] bool isInteractable() const;
 

@@ -183,14 +183,22 @@ TEST(WidgetButton, PointerClicksOnlyWhenItAndItsGroupsAreInteractable) {
   int clicks = 0;
   button.onClick.add([&] { ++clicks; });
   const struct {
-    bool button, group;
+    bool button, group, groupEnabled, buttonEnabled;
     int clicksAfter;
-  } cases[] = {{true, true, 1}, {false, true, 1}, {true, false, 1}, {true, true, 2}};
+  } cases[] = {
+      // The last two: a disabled group fader has no say; a disabled button takes no click.
+      {true, true, true, true, 1}, {false, true, true, true, 1},  {true, false, true, true, 1},
+      {true, true, true, true, 2}, {true, false, false, true, 3}, {true, true, true, false, 3},
+  };
   for (const auto& c : cases) {
     button.interactable = c.button;
     group.interactable = c.group;
+    group.setEnabled(c.groupEnabled);
+    button.setEnabled(c.buttonEnabled);
     world.raisePointer(object, World::PointerEvent::Click);
-    EXPECT_EQ(clicks, c.clicksAfter) << c.button << c.group;
+    button.click();  // the Click operation, as an event list calls it, asks the same
+    EXPECT_EQ(clicks, c.clicksAfter * 2)
+        << c.button << c.group << c.groupEnabled << c.buttonEnabled;
   }
 }
 
