@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <fmt/format.h>
+
 #include "engine/audio/audio_mixer.h"
 #include "engine/core/math.h"
 #include "engine/core/world.h"
@@ -30,14 +32,26 @@ void AudioSource::keepVolumeInRange() {
 }
 
 void AudioSource::Play() {
-  playing_ = clip.get() != nullptr;
-  if (!playing_) return;
+  if (!clip) {
+    playing_ = false;
+    return;
+  }
+  if (refusesToPlay(*clip)) return;
+  playing_ = true;
   endsAt_ = world().clock().realTime() + clip->length;
   record(*clip, 1.0f);
 }
 
 void AudioSource::PlayOneShot(Asset<AudioClip> shot, float volumeScale) {
-  if (shot) record(*shot, volumeScale);
+  if (shot && !refusesToPlay(*shot)) record(*shot, volumeScale);
+}
+
+bool AudioSource::refusesToPlay(const AudioClip& played) const {
+  if (isActiveAndEnabled()) return false;
+  world().log().warning(fmt::format("{}: cannot play \"{}\": the audio source is {}",
+                                    sceneObject().path(), played.assetName,
+                                    isEnabled() ? "on an inactive object" : "disabled"));
+  return true;
 }
 
 bool AudioSource::isPlaying() const {

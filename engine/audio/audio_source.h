@@ -21,7 +21,8 @@ class AudioSource final : public Component {
   // Kept in 0..1; NaN reads as silent.
   void setVolume(float volume);
 
-  // Starts the clip from its beginning; without a clip nothing plays.
+  // Starts the clip from its beginning; without a clip nothing plays. A disabled source, or
+  // one on an inactive object, refuses both kinds of play with a warning on the log.
   void Play();
   // Plays a clip over whatever plays; clip and playing state stay as they are.
   void PlayOneShot(Asset<AudioClip> shot, float volumeScale = 1.0f);
@@ -34,6 +35,7 @@ class AudioSource final : public Component {
 
  private:
   void record(const AudioClip& played, float volumeScale) const;
+  [[nodiscard]] bool refusesToPlay(const AudioClip& played) const;
   void keepVolumeInRange();
 
   float volume_ = 1.0f;

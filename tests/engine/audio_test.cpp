@@ -97,6 +97,35 @@ TEST(AudioSource, OneShotLeavesClipAndPlayingStateAlone) {
   EXPECT_EQ(world.service<AudioMixer>().countPlays("Shot"), 2u);
 }
 
+TEST(AudioSource, ADisabledSourceOrOneOnAnInactiveObjectRefusesWithAWarning) {
+  AudioClip bell = makeClip("Bell", 1);
+  World world;
+  auto& object = world.createObject("Speaker");
+  auto& source = object.add<AudioSource>();
+  source.clip = &bell;
+  const struct {
+    bool enabled, active;
+    const char* warning;
+  } cases[] = {
+      {false, true, "/Speaker: cannot play \"Bell\": the audio source is disabled"},
+      {true, false, "/Speaker: cannot play \"Bell\": the audio source is on an inactive object"},
+  };
+  for (const auto& c : cases) {
+    source.setEnabled(c.enabled);
+    object.setActive(c.active);
+    source.Play();
+    source.PlayOneShot(&bell);
+    EXPECT_FALSE(source.isPlaying()) << c.warning;
+    EXPECT_EQ(world.service<AudioMixer>().countPlays("Bell"), 0u) << c.warning;
+    EXPECT_EQ(world.log().count(c.warning), 2u);
+    EXPECT_EQ(world.log().lines().back().level, Log::Level::Warning);
+  }
+  source.setEnabled(true);
+  object.setActive(true);
+  source.Play();
+  EXPECT_TRUE(source.isPlaying());
+}
+
 TEST(AudioSource, PlayOnWakePlaysEachTimeItEnables) {
   AudioClip hum = makeClip("Hum", 1);
   World world;
