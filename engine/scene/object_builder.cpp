@@ -129,39 +129,65 @@ void ObjectBuilder::buildComponent(SceneObject& object, const json& desc,
     if (!enabled->is_boolean()) fail(at(place, "enabled"), "expected true or false");
     c.enabled_ = enabled->get<bool>();
   }
-  applyRecord(*type, &c, desc, place, /*withComponentKeys=*/true);
+  applyComponentFields(*type, c, desc, place);
+}
+
+// Beside the component's own keys, or all of them inside "fields": the only way to reach a
+// field that is itself named "type", "enabled" or "fields".
+void ObjectBuilder::applyComponentFields(const TypeInfo& type, Component& c, const json& desc,
+                                         const std::string& place) {
+  const auto isOwnKey = [](const std::string& key) {
+    return key == "type" || key == "enabled" || key == "fields";
+  };
+  for (const auto& [key, value] : desc.items()) {
+    if (!isOwnKey(key)) applyField(type, &c, key, value, at(place, key));
+  }
+  if (auto fields = desc.find("fields"); fields != desc.end()) {
+    const std::string inside = at(place, "fields");
+    if (!fields->is_object()) fail(inside, "expected an object with the fields of " + type.name);
+    for (const auto& [key, value] : fields->items()) {
+      if (!isOwnKey(key) && desc.contains(key)) {
+        fail(at(inside, key), "\"" + key + "\" is given both here and beside \"type\"");
+      }
+      applyField(type, &c, key, value, at(inside, key));
+    }
+  }
+  type.restoreInvariants(&c);
 }
 
 void ObjectBuilder::applyRecord(const TypeInfo& type, void* owner, const json& value,
-                                const std::string& place, bool withComponentKeys) {
+                                const std::string& place) {
   if (!value.is_object()) fail(place, "expected an object with the fields of " + type.name);
   for (const auto& [key, fieldValue] : value.items()) {
-    if (withComponentKeys && (key == "type" || key == "enabled")) continue;
-    const std::string where = at(place, key);
-    if (const FieldInfo* field = type.findField(key)) {
-      apply(*field->type, field->address(owner), fieldValue, where);
-    } else if (const PropertyInfo* prop = type.findProperty(key); prop && prop->set) {
-      Value v;
-      if (fieldValue.is_boolean())
-        v = Value::of(fieldValue.get<bool>());
-      else if (fieldValue.is_number_integer())
-        v = Value::of(fieldValue.get<int64_t>());
-      else if (fieldValue.is_number())
-        v = Value::of(fieldValue.get<double>());
-      else if (fieldValue.is_string())
-        v = Value::of(fieldValue.get<std::string>());
-      else
-        fail(where, "expected a single value");
-      try {
-        prop->set(owner, v);
-      } catch (const ReflectError& e) {
-        fail(where, e.what());
-      }
-    } else {
-      fail(where, fmt::format("{} has no field \"{}\"", type.name, key));
-    }
+    applyField(type, owner, key, fieldValue, at(place, key));
   }
   type.restoreInvariants(owner);
+}
+
+void ObjectBuilder::applyField(const TypeInfo& type, void* owner, const std::string& key,
+                               const json& value, const std::string& where) {
+  if (const FieldInfo* field = type.findField(key)) {
+    return apply(*field->type, field->address(owner), value, where);
+  }
+  const PropertyInfo* prop = type.findProperty(key);
+  if (prop == nullptr || !prop->set)
+    fail(where, fmt::format("{} has no field \"{}\"", type.name, key));
+  Value v;
+  if (value.is_boolean())
+    v = Value::of(value.get<bool>());
+  else if (value.is_number_integer())
+    v = Value::of(value.get<int64_t>());
+  else if (value.is_number())
+    v = Value::of(value.get<double>());
+  else if (value.is_string())
+    v = Value::of(value.get<std::string>());
+  else
+    fail(where, "expected a single value");
+  try {
+    prop->set(owner, v);
+  } catch (const ReflectError& e) {
+    fail(where, e.what());
+  }
 }
 
 void ObjectBuilder::apply(const TypeInfo& type, void* addr, const json& value,
@@ -234,7 +260,7 @@ void ObjectBuilder::apply(const TypeInfo& type, void* addr, const json& value,
       return;
     }
     case Kind::Record:
-      return applyRecord(type, addr, value, place, false);
+      return applyRecord(type, addr, value, place);
     case Kind::Event:
       expect(value.is_array(), "a list of {\"target\", \"op\", \"arg\"}");
       events_.push_back({type.sceneListeners(addr), value, place});

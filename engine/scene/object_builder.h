@@ -12,6 +12,7 @@ namespace engine {
 class World;
 class Scene;
 class SceneObject;
+class Component;
 
 // Builds scene objects from their description in a scene or template file. Objects are
 // built inactive; references are resolved once every object of the file exists, so that
@@ -47,9 +48,13 @@ class ObjectBuilder {
                               SceneObject* parent);
   void buildComponent(SceneObject& object, const nlohmann::json& desc, const std::string& place);
   void applyTransform(SceneObject& object, const nlohmann::json& desc, const std::string& place);
-  // withComponentKeys: the value also holds the component's own "type" and "enabled".
+  void applyComponentFields(const TypeInfo& type, Component& c, const nlohmann::json& desc,
+                            const std::string& place);
   void applyRecord(const TypeInfo& type, void* owner, const nlohmann::json& value,
-                   const std::string& place, bool withComponentKeys);
+                   const std::string& place);
+  // One key of a record or component: a field, or a property that has a setter.
+  void applyField(const TypeInfo& type, void* owner, const std::string& key,
+                  const nlohmann::json& value, const std::string& where);
   void resolve(const PendingRef& ref);
   void resolveEvent(const PendingEvent& event);
   [[nodiscard]] SceneObject* findPath(const std::string& path, const std::string& place);

@@ -40,6 +40,7 @@ class Holder : public engine::Component {
   engine::Asset<TestTable> table;
   engine::Ref<engine::SceneObject> bullet;
   engine::Event<> clicked;
+  std::string type;  // a field named as the component's own key, set through "fields"
 
   int Sum(int a, float b) { return a + static_cast<int>(b); }
 
@@ -69,6 +70,7 @@ inline void Holder::reflect(engine::Reflect<Holder>& r) {
       .field("table", &Holder::table)
       .field("bullet", &Holder::bullet)
       .field("clicked", &Holder::clicked)
+      .field("type", &Holder::type)
       .op("Sum", &Holder::Sum)
       .staticField("greeting", &Holder::Statics::greeting);
 }

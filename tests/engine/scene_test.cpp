@@ -88,6 +88,13 @@ TEST_F(SceneTest, BadFilesAreContentErrors) {
        "no TestTable named \"Missing\""},
       {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Collider\"}]}]}",
        "/objects/0/components/0/type: Collider cannot be placed"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "count": 1,
+        "fields": {"count": 2}}]}]})",
+       "/objects/0/components/0/fields/count: \"count\" is given both here and beside \"type\""},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": 3}]}]})",
+       "/objects/0/components/0/fields: expected an object with the fields of Holder"},
+      {R"({"objects": [{"name": "A", "components": [{"type": "Holder", "fields": {"x": 1}}]}]})",
+       "/objects/0/components/0/fields/x: Holder has no field \"x\""},
   };
   const std::string path = testing::TempDir() + "/bad_scene.json";
   for (const auto& c : cases) {
@@ -101,6 +108,28 @@ TEST_F(SceneTest, BadFilesAreContentErrors) {
       EXPECT_THAT(e.what(), HasSubstr(c.expected)) << c.text;
     }
     EXPECT_TRUE(fresh.objectsInOrder().empty()) << c.text;
+  }
+}
+
+TEST_F(SceneTest, FieldsMayBeGivenInsideFieldsWhereAFieldIsNamedType) {
+  const struct {
+    const char* component;
+    const char* type;
+    int count;
+  } cases[] = {
+      {R"({"type": "Holder", "fields": {"type": "Coin", "count": 2}})", "Coin", 2},
+      {R"({"type": "Holder", "count": 4, "fields": {"type": "Gem"}})", "Gem", 4},
+      {R"({"type": "Holder", "count": 5})", "", 5},
+  };
+  const std::string path = testing::TempDir() + "/fields_scene.json";
+  for (const auto& c : cases) {
+    World fresh(testContent());
+    std::ofstream(path) << R"({"objects": [{"name": "A", "components": [)" << c.component << "]}]}";
+    fresh.scenes().loadFile(path);
+    Holder* h = fresh.findFirst<Holder>();
+    ASSERT_NE(h, nullptr) << c.component;
+    EXPECT_EQ(h->type, c.type) << c.component;
+    EXPECT_EQ(h->count, c.count) << c.component;
   }
 }
 
