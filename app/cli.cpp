@@ -36,7 +36,7 @@ engine::Scene& loadForTree(engine::World& world, const std::string& scene) {
         fmt::format("no scene named \"{}\" in build {}", scene, scenes.buildName()));
   }
   scenes.load(scene);
-  const std::vector<std::string> errors = world.log().takeErrors();
+  const std::vector<std::string> errors = world.log().takeEngineErrors();
   if (!errors.empty()) throw engine::ContentError(errors.front());
   return *scenes.activeScene();
 }

@@ -103,7 +103,7 @@ void Script::runLine(const std::string& line) {
 // Destroyed objects are released between commands too, as between frames.
 void Script::reportLoggedErrors() {
   world_->collectGarbage();
-  const std::vector<std::string> errors = world_->log().takeErrors();
+  const std::vector<std::string> errors = world_->log().takeEngineErrors();
   if (!errors.empty()) throw ScriptError(fmt::format("{}", fmt::join(errors, "; ")));
 }
 

@@ -193,7 +193,7 @@ LayerPlayer* Animator::layerAt(int layer) const {
 }
 
 void Animator::error(const std::string& what) const {
-  world().log().error("Animator on " + sceneObject().path() + ": " + what);
+  world().log().engineError("Animator on " + sceneObject().path() + ": " + what);
 }
 
 }  // namespace engine

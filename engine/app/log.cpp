@@ -9,13 +9,13 @@
 
 namespace engine {
 
-void Log::write(Level level, std::string text) {
-  lines_.push_back({level, clock_.frameCount(), clock_.time(), std::move(text)});
+void Log::write(Level level, std::string text, bool fromEngine) {
+  lines_.push_back({level, clock_.frameCount(), clock_.time(), std::move(text), fromEngine});
   if (echo_) {
     const Line& l = lines_.back();
     static constexpr const char* kLevels[] = {"info", "warning", "error"};
-    fmt::print(stderr, "[frame {} t={:.3f}] {}: {}\n", l.frame, l.time,
-               kLevels[static_cast<int>(level)], l.text);
+    fmt::print(stderr, "[frame {} t={:.3f}] {}{}: {}\n", l.frame, l.time,
+               fromEngine ? "engine " : "", kLevels[static_cast<int>(level)], l.text);
   }
 }
 
@@ -29,10 +29,11 @@ bool Log::contains(std::string_view fragment) const {
                      [&](const Line& l) { return l.text.find(fragment) != std::string::npos; });
 }
 
-std::vector<std::string> Log::takeErrors() {
+std::vector<std::string> Log::takeEngineErrors() {
   std::vector<std::string> errors;
   for (; errorsTaken_ < lines_.size(); ++errorsTaken_) {
-    if (lines_[errorsTaken_].level == Level::Error) errors.push_back(lines_[errorsTaken_].text);
+    const Line& l = lines_[errorsTaken_];
+    if (l.fromEngine && l.level == Level::Error) errors.push_back(l.text);
   }
   return errors;
 }

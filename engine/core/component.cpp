@@ -47,8 +47,9 @@ void Component::invokeRepeating(std::string_view operation, Delay firstDelay, do
   if (isDestroyed()) return;
   const OpInfo* op = type_ ? type_->findOp(operation) : nullptr;
   if (op == nullptr || op->isStatic || !op->params.empty()) {
-    world().log().error(std::string(type_ ? type_->name : "component") +
-                        " has no operation without arguments named " + std::string(operation));
+    world().log().engineError(std::string(type_ ? type_->name : "component") +
+                              " has no operation without arguments named " +
+                              std::string(operation));
     return;
   }
   world().scheduler().schedule(*this, *op, firstDelay, interval);

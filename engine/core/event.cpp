@@ -10,8 +10,8 @@ void callPersistent(const PersistentCall& call, std::span<const Value> raised) {
   const OpInfo* op = target->typeInfo() ? target->typeInfo()->findOp(call.operation) : nullptr;
   World& world = target->world();
   if (op == nullptr) {
-    world.log().error("event listener: " + target->sceneObject().path() + " has no operation " +
-                      call.operation);
+    world.log().engineError("event listener: " + target->sceneObject().path() +
+                            " has no operation " + call.operation);
     return;
   }
   try {
@@ -23,7 +23,7 @@ void callPersistent(const PersistentCall& call, std::span<const Value> raised) {
       callOperation(world, *op, target, {});
     }
   } catch (const std::exception& e) {
-    world.log().error("event listener " + call.operation + " failed: " + e.what());
+    world.log().engineError("event listener " + call.operation + " failed: " + e.what());
   }
 }
 

@@ -58,7 +58,7 @@ std::shared_ptr<NavMesh> Navigation::build(const std::vector<SceneObject*>& root
     if (!mesh) world_.log().warning(source + ": navigation mesh: no ground wide enough to walk");
     return mesh;
   } catch (const NavBuildError& e) {
-    world_.log().error(ContentError(source, e.place(), e.what()).what());
+    world_.log().engineError(ContentError(source, e.place(), e.what()).what());
     return nullptr;
   }
 }

@@ -115,7 +115,7 @@ SceneObject* AssetStore::findTemplate(std::string_view name) {
 SceneObject* AssetStore::loadResource(std::string_view path) {
   const std::string p(path);
   if (!isSafeContentName(p)) {
-    world_.log().error("resource path \"" + p + "\" is not allowed");
+    world_.log().engineError("resource path \"" + p + "\" is not allowed");
     return nullptr;
   }
   const std::string file = world_.config().contentDir + "/resources/" + p + ".json";
@@ -123,7 +123,7 @@ SceneObject* AssetStore::loadResource(std::string_view path) {
   try {
     return &loadTemplateFile("resource:" + p, file);
   } catch (const ContentError& e) {
-    world_.log().error(e.what());
+    world_.log().engineError(e.what());
     return nullptr;
   }
 }

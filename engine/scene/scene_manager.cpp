@@ -60,13 +60,14 @@ std::optional<SceneManager::Pending> SceneManager::resolve(std::string_view name
   if (buildIndex < 0) {
     auto index = indexOf(nameOrAlias);
     if (!index) {
-      world_.log().error("no scene named \"" + std::string(nameOrAlias) + "\" in build " + build_);
+      world_.log().engineError("no scene named \"" + std::string(nameOrAlias) + "\" in build " +
+                               build_);
       return std::nullopt;
     }
     buildIndex = *index;
   }
   if (buildIndex >= static_cast<int>(entries_.size())) {
-    world_.log().error("no scene with build index " + std::to_string(buildIndex));
+    world_.log().engineError("no scene with build index " + std::to_string(buildIndex));
     return std::nullopt;
   }
   const Entry& e = entries_[static_cast<size_t>(buildIndex)];
@@ -120,7 +121,7 @@ void SceneManager::loadResolved(const Pending& p) {
   try {
     loadNow(p.name, p.file, p.buildIndex, p.mode);
   } catch (const ContentError& e) {
-    world_.log().error(e.what());
+    world_.log().engineError(e.what());
   }
 }
 
@@ -209,7 +210,7 @@ void SceneManager::update() {
       loadNow(op->name_, op->file_, op->buildIndex_, op->mode_);
       op->progress_ = 1.0f;
     } catch (const ContentError& e) {
-      world_.log().error(e.what());
+      world_.log().engineError(e.what());
       op->failed_ = true;
     }
     op->done_ = true;

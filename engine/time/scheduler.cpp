@@ -99,7 +99,7 @@ void Scheduler::resume(uint32_t slot) {
     try {
       std::rethrow_exception(coroutine.promise().error);
     } catch (const std::exception& e) {
-      world_.log().error(std::string("a timed sequence failed: ") + e.what());
+      world_.log().engineError(std::string("a timed sequence failed: ") + e.what());
     }
   }
   if (coroutine.done() || s.stopRequested) freeSequence(slot);
@@ -252,7 +252,7 @@ void Scheduler::runCall(const Timer& timer) {
   try {
     op.call(world_, static_cast<Component*>(owner), {});
   } catch (const std::exception& e) {
-    world_.log().error("delayed call of " + op.name + " failed: " + e.what());
+    world_.log().engineError("delayed call of " + op.name + " failed: " + e.what());
   }
 }
 

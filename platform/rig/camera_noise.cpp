@@ -33,7 +33,7 @@ void CameraNoise::SetProfileByName(std::string name) {
   try {
     setProfile(&world().assets().get<NoiseProfile>(name));
   } catch (const engine::ContentError& e) {
-    world().log().error(sceneObject().path() + ": CameraNoise: " + e.what());
+    world().log().engineError(sceneObject().path() + ": CameraNoise: " + e.what());
   }
 }
 

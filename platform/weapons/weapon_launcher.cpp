@@ -69,9 +69,10 @@ bool WeaponLauncher::templateUsable() {
   if (projectileTemplate && projectileTemplate->find<Projectile>() != nullptr) return true;
   if (!reportedTemplate_) {
     reportedTemplate_ = true;
-    world().log().error("WeaponLauncher on " + sceneObject().path() + ": projectileTemplate " +
-                        (projectileTemplate ? projectileTemplate->path() + " has no Projectile"
-                                            : std::string("is not set")));
+    world().log().engineError(
+        "WeaponLauncher on " + sceneObject().path() + ": projectileTemplate " +
+        (projectileTemplate ? projectileTemplate->path() + " has no Projectile"
+                            : std::string("is not set")));
   }
   return false;
 }

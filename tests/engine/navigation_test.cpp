@@ -320,7 +320,7 @@ TEST_F(NavigationTest, BadBoundsAreNamedWithTheirFileAndPlace) {
         writeScene("bounds_" + std::to_string(int(c.size.x)), json::array({ground(), bounds}));
     world.scenes().loadFile(path);
     EXPECT_EQ(navigation.mesh(), nullptr);
-    EXPECT_THAT(world.log().takeErrors(),
+    EXPECT_THAT(world.log().takeEngineErrors(),
                 testing::ElementsAre(AllOf(HasSubstr(path + ": " + c.place), HasSubstr(c.error))));
   }
 }

@@ -56,7 +56,7 @@ TEST_F(SceneTest, ObjectLoadedInactiveWaitsToWake) {
 
 TEST_F(SceneTest, BrokenFileNamesFileAndPlaceAndLoadsNothing) {
   world.scenes().load("Broken");
-  const auto errors = world.log().takeErrors();
+  const auto errors = world.log().takeEngineErrors();
   ASSERT_EQ(errors.size(), 1u);
   EXPECT_THAT(errors[0], HasSubstr("broken.json: /objects/1/components/0/spede"));
   EXPECT_THAT(errors[0], HasSubstr("Holder has no field \"spede\""));
@@ -193,7 +193,7 @@ TEST_F(SceneTest, SceneLoadedIsRaisedAfterEnableBeforeStart) {
 
 TEST_F(SceneTest, UnknownSceneNameIsLogged) {
   world.scenes().load("Nowhere");
-  EXPECT_THAT(world.log().takeErrors(), testing::ElementsAre(HasSubstr("Nowhere")));
+  EXPECT_THAT(world.log().takeEngineErrors(), testing::ElementsAre(HasSubstr("Nowhere")));
 }
 
 TEST_F(SceneTest, ResourceAndTemplateNamesCannotLeaveTheContentFolder) {

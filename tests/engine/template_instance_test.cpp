@@ -17,7 +17,7 @@ using engine::World;
 TEST(TemplateInstances, AreCopiesInTheSceneWithTheirOwnReferencesAndTheKeysBesideThem) {
   World world(testContent());
   world.scenes().loadFile(MECHSHIFT_TEST_DIR "/engine/content/scenes/instances.json");
-  ASSERT_TRUE(world.log().takeErrors().empty());
+  ASSERT_TRUE(world.log().takeEngineErrors().empty());
   const auto holders = world.findAll<Holder>();
   ASSERT_EQ(holders.size(), 3u);  // two copies, then the manager
   SceneObject& left = holders[0]->sceneObject();

@@ -533,7 +533,7 @@ TEST(WeaponTemplates, LauncherAndProjectileLoadFromTemplateFilesByTheirRegistere
   World world(platformContent());
   SceneObject& gun =
       world.instantiate(world.assets().getTemplate("WeaponsGun"), {0, 0, 0}, {1, 0, 0, 0});
-  ASSERT_TRUE(world.log().takeErrors().empty());
+  ASSERT_TRUE(world.log().takeEngineErrors().empty());
   WeaponLauncher& launcher = *gun.find<WeaponLauncher>();
   EXPECT_FLOAT_EQ(launcher.fireInterval, 0.5f);
   EXPECT_EQ(launcher.magazineSize, 4);
