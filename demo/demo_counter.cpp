@@ -51,6 +51,7 @@ void DemoCounter::reflect(engine::Reflect<DemoCounter>& r) {
       .op("Configure", &DemoCounter::Configure)
       .op("Countdown", &DemoCounter::Countdown)
       .op("Tick", &DemoCounter::Tick)
+      .op("Complain", &DemoCounter::Complain)
       .op("TickLater", &DemoCounter::TickLater)
       .op("StartTicking", &DemoCounter::StartTicking)
       .op("StopTicking", &DemoCounter::StopTicking)

@@ -90,6 +90,8 @@ class DemoCounter final : public engine::Component {
   void Open(std::string scene);
   void OpenSlowly(std::string scene);
   void Survive() { world().keepAcrossSceneChanges(sceneObject()); }
+  // Reports a failure of its own on the debug log, as the game's code does.
+  void Complain(std::string text) { world().log().error(std::move(text)); }
 
   // Per-world statics: the first counter that woke, and the adds of all counters.
   struct Statics {

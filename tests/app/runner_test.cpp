@@ -56,6 +56,20 @@ TEST(RunnerReport, EachScriptStartsInAFreshWorld) {
   EXPECT_EQ(ScriptFolder::run({first, second}).output, "6 passed, 0 failed\n");
 }
 
+TEST(RunnerErrors, ErrorLinesOfGameCodeNeverStopAScript) {
+  ScriptFolder folder;
+  const auto outcome = folder.runText(
+      "start\n"
+      "call DemoCounter.Complain \"Ads: no fill\"\n"
+      "step\n"
+      "expect log \"Ads: no fill\"\n"
+      "call DemoCounter.Open \"Nowhere\"   # an engine error: no such scene\n"
+      "expect DemoCounter.count == 99\n");
+  EXPECT_EQ(outcome.output, fmt::format("ERROR {}:5: no scene named \"Nowhere\" in build main\n"
+                                        "1 passed, 1 failed\n",
+                                        folder.path("t.scn")));
+}
+
 TEST(RunnerErrors, AnErrorStopsTheScriptAndCountsOneFailure) {
   const struct {
     const char* line;

@@ -191,9 +191,14 @@ TEST_F(SceneTest, SceneLoadedIsRaisedAfterEnableBeforeStart) {
   EXPECT_THAT(seen, testing::ElementsAre("Second enabled not started"));
 }
 
-TEST_F(SceneTest, UnknownSceneNameIsLogged) {
+TEST_F(SceneTest, UnknownSceneNameIsAnEngineErrorUnlikeTheGamesOwnLines) {
+  world.log().error("Ads: no fill");  // as game code reports its own failures
+  world.log().warning("Ads: slow");
   world.scenes().load("Nowhere");
   EXPECT_THAT(world.log().takeEngineErrors(), testing::ElementsAre(HasSubstr("Nowhere")));
+  EXPECT_TRUE(world.log().takeEngineErrors().empty());  // each is taken once
+  EXPECT_EQ(world.log().count("Ads: no fill"), 1u);
+  EXPECT_FALSE(world.log().lines().front().fromEngine);
 }
 
 TEST_F(SceneTest, ResourceAndTemplateNamesCannotLeaveTheContentFolder) {
