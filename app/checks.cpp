@@ -67,7 +67,7 @@ Value storeValue(engine::PersistentStore& store, const std::string& key) {
 }
 
 CheckResult storeCheck(Script& script, Args& args) {
-  const std::string key = args.word("a store key");
+  const std::string key = args.key("a store key");
   const Value actual = storeValue(script.world().store(), key);
   const std::string got = actual.type == Value::Type::None ? "absent" : describeValue(actual);
   const Token* next = args.peek();

@@ -71,13 +71,13 @@ void storeCommand(Script& script, Args& args) {
   engine::PersistentStore& store = script.world().store();
   const std::string what = args.choice({"int", "str", "delete", "clear"});
   if (what == "int") {
-    const std::string key = args.word("a key");
+    const std::string key = args.key("a key");
     store.setInt(key, storeInt(script, args));
   } else if (what == "str") {
-    const std::string key = args.word("a key");
+    const std::string key = args.key("a key");
     store.setString(key, storeText(script, args));
   } else if (what == "delete") {
-    store.deleteKey(args.word("a key"));
+    store.deleteKey(args.key("a key"));
   } else {
     store.clear();
   }

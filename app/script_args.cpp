@@ -19,6 +19,11 @@ std::string Args::word(std::string_view what) {
   return t.text;
 }
 
+std::string Args::key(std::string_view what) {
+  const Token& t = next(what);
+  return t.kind == Token::Kind::String ? t.text : t.written();
+}
+
 std::string Args::choice(std::initializer_list<std::string_view> choices) {
   std::string list;
   for (std::string_view c : choices) list += (list.empty() ? "" : " or ") + std::string(c);

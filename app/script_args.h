@@ -26,6 +26,9 @@ class Args {
   const Token& next(std::string_view what);
   // A bare word or a quoted text.
   std::string word(std::string_view what);
+  // Any bare token, taken letter for letter as written (1, true, none, {x} included), or a
+  // quoted text: a store key.
+  std::string key(std::string_view what);
   // One of the given bare words.
   std::string choice(std::initializer_list<std::string_view> choices);
   // Takes the next token when it is this bare word.
