@@ -21,6 +21,8 @@ class HandleTable {
  public:
   [[nodiscard]] Handle add(Entity* entity);
   void remove(Handle handle);
+  // No entity was ever registered.
+  [[nodiscard]] bool neverUsed() const { return slots_.empty(); }
   [[nodiscard]] Entity* find(Handle handle) const {
     if (handle.index >= slots_.size()) return nullptr;
     const Slot& slot = slots_[handle.index];

@@ -1,38 +1,23 @@
 #include "engine/core/world.h"
 
 #include <algorithm>
-#include <filesystem>
-#include <random>
-
-#include <fmt/format.h>
-#include <unistd.h>
+#include <stdexcept>
 
 #include "engine/core/modules.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/store/scratch_store_file.h"
 #include "engine/store/store.h"
 
 namespace engine {
 
-namespace {
-
-std::string freshStorePath() {
-  auto dir = std::filesystem::temp_directory_path() / "mechshift-stores";
-  std::filesystem::create_directories(dir);
-  std::random_device entropy;  // a name of its own without a process-wide counter
-  const auto name = fmt::format("world-{}-{:08x}{:08x}.db", ::getpid(), entropy(), entropy());
-  return (dir / name).string();
-}
-
-}  // namespace
-
 World::World(WorldConfig config) : config_(std::move(config)), random_(config_.seed) {
   modules_ = config_.modules ? config_.modules : engineModules();
   if (config_.storePath.empty()) {
-    config_.storePath = freshStorePath();
-    ownsStoreFile_ = true;
+    scratchStore_ = std::make_unique<ScratchStoreFile>();
+    config_.storePath = scratchStore_->path();
   }
   scheduler_ = std::make_unique<Scheduler>(*this);
   assets_ = std::make_unique<AssetStore>(*this);
@@ -54,13 +39,16 @@ World::~World() {
   objects_.clear();
   scenes_.reset();
   services_.clear();
-  if (store_) store_.reset();
-  if (ownsStoreFile_) {
-    std::error_code ignored;
-    for (const char* suffix : {"", "-wal", "-shm"}) {
-      std::filesystem::remove(config_.storePath + suffix, ignored);
-    }
+  store_.reset();
+  scratchStore_.reset();  // after the store that had it open
+}
+
+void World::useContent(std::string dir) {
+  if (!handles_.neverUsed() || assets_->hasRead()) {
+    throw std::logic_error("the content folder cannot change once something was read from it");
   }
+  config_.contentDir = std::move(dir);
+  scenes_->useBuild(scenes_->buildName());
 }
 
 const TypeRegistry& World::types() const {

@@ -27,6 +27,7 @@ namespace engine {
 class TypeRegistry;
 class Modules;
 class PersistentStore;
+class ScratchStoreFile;
 class SceneManager;
 class AssetStore;
 class Scene;
@@ -55,6 +56,10 @@ class World {
 
   // --- services of the engine
   [[nodiscard]] const WorldConfig& config() const { return config_; }
+  // Reads its content from another folder from now on, as if it had been made with it; only
+  // while nothing was read from the old one (no object, template, asset or scene yet).
+  // Throws std::logic_error after that, ContentError when the folder lacks the build.
+  void useContent(std::string dir);
   [[nodiscard]] const TypeRegistry& types() const;
   [[nodiscard]] const HandleTable& handles() const { return handles_; }
   [[nodiscard]] FrameClock& clock() { return clock_; }
@@ -195,7 +200,7 @@ class World {
   friend class ObjectBuilder;
 
   WorldConfig config_;
-  bool ownsStoreFile_ = false;
+  std::unique_ptr<ScratchStoreFile> scratchStore_;  // when no store file was given
   std::shared_ptr<const Modules> modules_;
   HandleTable handles_;
   FrameClock clock_;

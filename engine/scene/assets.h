@@ -38,6 +38,8 @@ class AssetStore {
   SceneObject* findTemplate(std::string_view name);
   // A resource by path, such as "Template/PopUptextparent"; null when there is none.
   SceneObject* loadResource(std::string_view path);
+  // Whether anything was read from the content folder yet.
+  [[nodiscard]] bool hasRead() const { return indexed_ || !templates_.empty(); }
 
  private:
   struct Source;

@@ -164,6 +164,7 @@ Scene& SceneManager::loadNow(const std::string& name, const std::string& file, i
   const std::vector<SceneObject*> roots = ref.roots_;
   for (SceneObject* root : roots) world_.refreshActivity(*root);
   world_.notifySceneLoaded(ref);
+  ++loadsNotified_;
   sceneLoaded.raise(&ref, mode);
   return ref;
 }

@@ -81,6 +81,8 @@ class SceneManager {
 
   // Raised after a new scene's objects woke and enabled, before their starts.
   Event<Scene*, LoadMode> sceneLoaded;
+  // How many times sceneLoaded was raised in this world.
+  [[nodiscard]] int loadsNotified() const { return loadsNotified_; }
 
   // The frame's scene phase: advances asynchronous loads and applies pending ones.
   void update();
@@ -113,6 +115,7 @@ class SceneManager {
   std::vector<std::shared_ptr<SceneLoad>> async_;
   std::map<std::string, std::unique_ptr<nlohmann::json>> documents_;
   Scene* active_ = nullptr;
+  int loadsNotified_ = 0;
 };
 
 }  // namespace engine

@@ -201,6 +201,21 @@ TEST_F(SceneTest, UnknownSceneNameIsAnEngineErrorUnlikeTheGamesOwnLines) {
   EXPECT_FALSE(world.log().lines().front().fromEngine);
 }
 
+TEST(SceneContent, AWorldTakesAnotherContentFolderOnlyBeforeReadingAnyOfIt) {
+  engine::WorldConfig config = testContent();
+  config.contentDir = MECHSHIFT_TEST_DIR "/engine/content/scenes";  // no builds.json there
+  World world(config);
+  EXPECT_FALSE(world.scenes().indexOf("First"));
+  world.useContent(MECHSHIFT_TEST_DIR "/engine/content");
+  EXPECT_EQ(world.scenes().indexOf("First"), 0);  // the build list of the new folder
+  world.scenes().load("First");
+  ASSERT_NE(world.findFirst<Holder>(), nullptr);
+  EXPECT_THROW(world.useContent(config.contentDir), std::logic_error);
+  World readAsset(testContent());
+  (void)readAsset.assets().find<TestTable>("Levels");
+  EXPECT_THROW(readAsset.useContent(config.contentDir), std::logic_error);
+}
+
 TEST_F(SceneTest, ResourceAndTemplateNamesCannotLeaveTheContentFolder) {
   EXPECT_EQ(world.assets().loadResource("../../etc/passwd"), nullptr);
   EXPECT_THROW(world.assets().getTemplate("../scenes/first"), ContentError);
