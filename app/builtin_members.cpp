@@ -60,6 +60,12 @@ Value activeSceneName(World& world) {
   return scene ? Value::of(scene->name()) : Value::none();
 }
 
+// -1 for a scene loaded from a file outside the build list.
+Value activeBuildIndex(World& world) {
+  const engine::Scene* scene = world.scenes().activeScene();
+  return scene ? Value::of(scene->buildIndex()) : Value::none();
+}
+
 const EngineMember kEngineMembers[] = {
     {"timeScale", [](World& w) { return Value::of(w.clock().timeScale()); },
      [](World& w, const Value& v) { w.clock().setTimeScale(as<float>(w, v)); }},
@@ -70,6 +76,8 @@ const EngineMember kEngineMembers[] = {
     {"targetFrameRate", [](World& w) { return Value::of(w.app().targetFrameRate()); },
      [](World& w, const Value& v) { w.app().setTargetFrameRate(as<int>(w, v)); }},
     {"scene", activeSceneName, nullptr},
+    {"buildIndex", activeBuildIndex, nullptr},
+    {"loaded", [](World& w) { return Value::of(w.scenes().loadsNotified()); }, nullptr},
     {"frame", [](World& w) { return Value::of(static_cast<int64_t>(w.clock().frameCount())); },
      nullptr},
     {"time", [](World& w) { return Value::of(w.clock().time()); }, nullptr},

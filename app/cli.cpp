@@ -1,5 +1,6 @@
 #include "app/cli.h"
 
+#include <filesystem>
 #include <ostream>
 
 #include <fmt/format.h>
@@ -15,15 +16,24 @@ namespace mechshift {
 
 namespace {
 
-std::unique_ptr<engine::World> worldFor(const std::string& build) {
+struct Choices {
+  std::vector<std::string> files;
+  bool echoLog = false;
+  std::string build = "main";
+  std::string scene;
+  std::string contentDir = MECHSHIFT_CONTENT_DIR;
+};
+
+std::unique_ptr<engine::World> worldFor(const Choices& c) {
   engine::WorldConfig config;
   config.modules = engine::linkedModules();
-  config.build = build;
+  config.build = c.build;
+  config.contentDir = c.contentDir;
   return std::make_unique<engine::World>(std::move(config));
 }
 
-int listScenes(const std::string& build, std::ostream& out) {
-  printBuild(*worldFor(build), out);
+int listScenes(const Choices& c, std::ostream& out) {
+  printBuild(*worldFor(c), out);
   return 0;
 }
 
@@ -41,18 +51,18 @@ engine::Scene& loadForTree(engine::World& world, const std::string& scene) {
   return *scenes.activeScene();
 }
 
-int printTree(const std::string& build, const std::string& scene, std::ostream& out) {
-  auto world = worldFor(build);
-  printSceneTree(loadForTree(*world, scene), out);
+int printTree(const Choices& c, std::ostream& out) {
+  auto world = worldFor(c);
+  printSceneTree(loadForTree(*world, c.scene), out);
   return 0;
 }
 
-struct Choices {
-  std::vector<std::string> files;
-  bool echoLog = false;
-  std::string build = "main";
-  std::string scene;
-};
+void addContentOption(CLI::App& command, Choices& c) {
+  command
+      .add_option("--content", c.contentDir,
+                  "The content folder: scenes, templates, assets, build lists")
+      ->check(CLI::ExistingDirectory);
+}
 
 void addSubcommands(CLI::App& app, Choices& c) {
   CLI::App* run = app.add_subcommand("run", "Runs scenario scripts, each in a fresh world");
@@ -65,12 +75,16 @@ void addSubcommands(CLI::App& app, Choices& c) {
   tree->add_option("SCENE", c.scene, "A scene name or alias of the build, or a .json file")
       ->required();
   tree->add_option("--build", c.build, "The build: main or second")->capture_default_str();
+  for (CLI::App* command : {run, scenes, tree}) addContentOption(*command, c);
 }
 
 int dispatch(const CLI::App& app, const Choices& c, std::ostream& out) {
-  if (app.got_subcommand("run")) return runScripts(c.files, out, RunOptions{c.echoLog});
-  if (app.got_subcommand("scenes")) return listScenes(c.build, out);
-  return printTree(c.build, c.scene, out);
+  if (app.got_subcommand("run")) {
+    const std::string content = std::filesystem::absolute(c.contentDir).lexically_normal();
+    return runScripts(c.files, out, RunOptions{c.echoLog, content});
+  }
+  if (app.got_subcommand("scenes")) return listScenes(c, out);
+  return printTree(c, out);
 }
 
 }  // namespace

@@ -15,6 +15,7 @@ using Command = void (*)(Script& script, Args& args);
 
 // World set-up (commands_setup.cpp).
 void buildCommand(Script& script, Args& args);
+void contentCommand(Script& script, Args& args);
 void seedCommand(Script& script, Args& args);
 void clockCommand(Script& script, Args& args);
 void frameCommand(Script& script, Args& args);
@@ -25,6 +26,7 @@ void adsCommand(Script& script, Args& args);
 
 // Running (commands_run.cpp).
 void startCommand(Script& script, Args& args);
+void restartCommand(Script& script, Args& args);
 void stepCommand(Script& script, Args& args);
 void advanceCommand(Script& script, Args& args);
 void untilCommand(Script& script, Args& args);
@@ -33,6 +35,7 @@ void untilCommand(Script& script, Args& args);
 void callCommand(Script& script, Args& args);
 void pressCommand(Script& script, Args& args);
 void setCommand(Script& script, Args& args);
+void destroyCommand(Script& script, Args& args);
 void keyCommand(Script& script, Args& args);
 void axisCommand(Script& script, Args& args);
 void contactCommand(Script& script, Args& args);

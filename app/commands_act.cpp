@@ -88,6 +88,12 @@ void setCommand(Script& script, Args& args) {
   script.resolver().write(node, value);
 }
 
+void destroyCommand(Script& script, Args& args) {
+  SceneObject& object = objectArg(script, args, "the path of an object or a component");
+  args.end();
+  script.world().destroy(object);
+}
+
 void keyCommand(Script& script, Args& args) {
   args.choice({"back"});
   const bool down = args.choice({"down", "up"}) == "down";

@@ -81,6 +81,11 @@ void startCommand(Script& script, Args& args) {
   }
 }
 
+void restartCommand(Script& script, Args& args) {
+  args.end();
+  script.restart();
+}
+
 void stepCommand(Script& script, Args& args) {
   const int64_t frames = args.empty() ? 1 : args.integer("a number of frames");
   args.end();

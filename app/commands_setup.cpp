@@ -1,4 +1,5 @@
 // World set-up: build, seed, clock, frame, store, and the simulated services.
+#include <filesystem>
 #include <limits>
 
 #include <fmt/format.h>
@@ -14,6 +15,8 @@
 #include "engine/text/format.h"
 
 namespace mechshift {
+
+namespace fs = std::filesystem;
 
 namespace {
 
@@ -45,11 +48,26 @@ void buildCommand(Script& script, Args& args) {
   }
 }
 
+// Relative to the script's folder; only before anything was read from the content.
+void contentCommand(Script& script, Args& args) {
+  const std::string name = args.word("a content folder");
+  args.end();
+  const fs::path dir = fs::absolute(script.folder() / name).lexically_normal();
+  if (!fs::is_directory(dir)) args.fail(fmt::format("no folder \"{}\" beside the script", name));
+  try {
+    script.world().useContent(dir.string());
+  } catch (const std::logic_error&) {
+    args.fail("comes before the first start (the world has read its content already)");
+  } catch (const engine::ContentError& e) {
+    args.fail(e.what());
+  }
+}
+
 void seedCommand(Script& script, Args& args) {
   const int64_t seed = args.integer("a seed");
   args.end();
   if (seed < 0) args.fail("a seed cannot be negative");
-  script.world().random().seed(static_cast<uint64_t>(seed));
+  script.seed(static_cast<uint64_t>(seed));
 }
 
 void clockCommand(Script& script, Args& args) {

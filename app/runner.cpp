@@ -10,18 +10,13 @@
 #include "app/script_args.h"
 #include "app/script_error.h"
 #include "engine/core/modules.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/store.h"
+#include "platform/services/simulated_setup.h"
 
 namespace mechshift {
 
 namespace {
-
-std::unique_ptr<engine::World> freshWorld(const RunOptions& options) {
-  engine::WorldConfig config;
-  config.modules = engine::linkedModules();
-  auto world = std::make_unique<engine::World>(std::move(config));
-  world->log().setEcho(options.echoLog);
-  return world;
-}
 
 std::vector<std::string> readLines(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
@@ -53,11 +48,12 @@ Tally runOne(const std::string& file, std::ostream& out, const RunOptions& optio
 
 Command findCommand(std::string_view name) {
   static const std::pair<std::string_view, Command> kCommands[] = {
-      {"build", buildCommand},     {"seed", seedCommand},       {"clock", clockCommand},
-      {"frame", frameCommand},     {"store", storeCommand},     {"network", networkCommand},
-      {"remote", remoteCommand},   {"ads", adsCommand},         {"start", startCommand},
-      {"step", stepCommand},       {"advance", advanceCommand}, {"until", untilCommand},
-      {"call", callCommand},       {"press", pressCommand},     {"set", setCommand},
+      {"build", buildCommand},     {"content", contentCommand}, {"seed", seedCommand},
+      {"clock", clockCommand},     {"frame", frameCommand},     {"store", storeCommand},
+      {"network", networkCommand}, {"remote", remoteCommand},   {"ads", adsCommand},
+      {"start", startCommand},     {"restart", restartCommand}, {"step", stepCommand},
+      {"advance", advanceCommand}, {"until", untilCommand},     {"call", callCommand},
+      {"press", pressCommand},     {"set", setCommand},         {"destroy", destroyCommand},
       {"key", keyCommand},         {"axis", axisCommand},       {"contact", contactCommand},
       {"collide", collideCommand}, {"expect", expectCommand},
   };
@@ -71,8 +67,36 @@ Script::Script(std::ostream& out, std::string file, const RunOptions& options)
     : out_(out),
       file_(std::move(file)),
       folder_(std::filesystem::path(file_).parent_path()),
-      world_(freshWorld(options)),
-      resolver_(*world_) {}
+      options_(options),
+      world_(launch(options.contentDir, "main")) {}
+
+std::unique_ptr<engine::World> Script::launch(const std::string& contentDir,
+                                              const std::string& build) const {
+  engine::WorldConfig config;
+  config.modules = engine::linkedModules();
+  config.contentDir = contentDir;
+  config.build = build;
+  config.seed = seed_;
+  config.storePath = storeFile_.path();
+  auto world = std::make_unique<engine::World>(std::move(config));
+  world->log().setEcho(options_.echoLog);
+  return world;
+}
+
+void Script::seed(uint64_t seed) {
+  seed_ = seed;
+  world_->random().seed(seed);
+}
+
+void Script::restart() {
+  engine::World& old = *world_;
+  old.store().waitUntilDurable();  // before the next world reads the file
+  std::unique_ptr<engine::World> next = launch(old.config().contentDir, old.scenes().buildName());
+  next->clock().setFrameSeconds(old.clock().frameSeconds());
+  next->clock().setUniversalTime(old.clock().universalTime());
+  platform::carrySimulatedSetUp(old, *next);
+  world_ = std::move(next);
+}
 
 Tally Script::run() {
   try {
@@ -118,9 +142,10 @@ void Script::fail(const std::string& got) {
 }
 
 engine::Value Script::value(const Token& token) const {
-  if (token.kind == Token::Kind::Substitution) return resolver_.read(resolver_.resolve(token.text));
+  const Resolver paths = resolver();
+  if (token.kind == Token::Kind::Substitution) return paths.read(paths.resolve(token.text));
   if (token.kind == Token::Kind::Name && token.text.starts_with('/')) {
-    return resolver_.read(resolver_.resolve(token.text));
+    return paths.read(paths.resolve(token.text));
   }
   return token.literal();
 }
@@ -129,7 +154,7 @@ Node Script::resolve(const Token& token) const {
   if (token.kind != Token::Kind::Name && token.kind != Token::Kind::String) {
     throw ScriptError(fmt::format("expected a value path, got {}", token.written()));
   }
-  return resolver_.resolve(token.text);
+  return resolver().resolve(token.text);
 }
 
 int runScripts(const std::vector<std::string>& files, std::ostream& out,

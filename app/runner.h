@@ -9,6 +9,7 @@
 #include "app/path_resolver.h"
 #include "app/script_lexer.h"
 #include "engine/core/world.h"
+#include "engine/store/scratch_store_file.h"
 
 namespace mechshift {
 
@@ -26,6 +27,8 @@ struct Tally {
 
 struct RunOptions {
   bool echoLog = false;  // the game's debug log to stderr as it is written
+  // The content folder a script's world reads, unless the script names its own.
+  std::string contentDir = MECHSHIFT_CONTENT_DIR;
 };
 
 // One script in a fresh world of its own: runs its lines and prints what failed.
@@ -37,8 +40,15 @@ class Script {
   Tally run();
 
   [[nodiscard]] engine::World& world() { return *world_; }
-  [[nodiscard]] const Resolver& resolver() const { return resolver_; }
+  [[nodiscard]] Resolver resolver() const { return Resolver(*world_); }
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
+
+  // Seeds the world's random source, and every world a restart makes.
+  void seed(uint64_t seed);
+  // The player closes and reopens the game: a fresh world on the same saved store, written
+  // through first, with the same build, content, seed, frame length and simulated services;
+  // universal time goes on. No scene is loaded until the next start.
+  void restart();
 
   // A token as a value: a literal, a {VALUE-PATH} read now, or an object path such as /Canvas.
   [[nodiscard]] engine::Value value(const Token& token) const;
@@ -54,12 +64,17 @@ class Script {
  private:
   void runLine(const std::string& line);
   void reportLoggedErrors();
+  // The one way a script's world is made, at its start and at each restart.
+  [[nodiscard]] std::unique_ptr<engine::World> launch(const std::string& contentDir,
+                                                      const std::string& build) const;
 
   std::ostream& out_;
   std::string file_;
   std::filesystem::path folder_;
+  RunOptions options_;
+  uint64_t seed_ = 0;
+  engine::ScratchStoreFile storeFile_;  // the saved progress, kept across restarts
   std::unique_ptr<engine::World> world_;
-  Resolver resolver_;
   Tally tally_;
   size_t lineNumber_ = 0;
   std::string command_;  // the current command as written

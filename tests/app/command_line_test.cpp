@@ -29,13 +29,18 @@ TEST(RunnerCommandLine, ListsBuildsAndPrintsSceneTrees) {
     const char* shown;
   } cases[] = {
       {{"--help"}, "Subcommands:"},
-      {{"run", "--help"}, "--log"},
-      {{"scenes"}, "  0  Demo             scenes/demo.json  aliases: DemoAlias"},
-      {{"scenes", "--build", "second"}, "  0  Menu             scenes/menu.json  aliases: Start"},
-      {{"tree", "Demo"}, "  PlusButton  [active]  tag Untagged  layer 0"},
-      {{"tree", "DemoAlias"}, "          -> /Manager:DemoCounter.Add(1)"},
-      {{"tree", "Menu", "--build", "second"}, "    :Button"},
-      {{"tree", MECHSHIFT_TEST_DIR "/scenarios/files/loose.json"}, "      count = 77"},
+      {{"run", "--help"}, "--content"},
+      {{"scenes", "--content", kTestContent},
+       "  0  Demo             scenes/demo.json  aliases: DemoAlias"},
+      {{"scenes", "--build", "second", "--content", kTestContent},
+       "  0  Menu             scenes/menu.json  aliases: Start"},
+      {{"tree", "Demo", "--content", kTestContent},
+       "  PlusButton  [active]  tag Untagged  layer 0"},
+      {{"tree", "--content", kTestContent, "DemoAlias"},
+       "          -> /Manager:DemoCounter.Add(1)"},
+      {{"tree", "Menu", "--build", "second", "--content", kTestContent}, "    :Button"},
+      {{"tree", MECHSHIFT_TEST_DIR "/scenarios/files/loose.json", "--content", kTestContent},
+       "      count = 77"},
   };
   for (const auto& c : cases) {
     const Result r = commandLine(c.words);
@@ -58,6 +63,7 @@ TEST(RunnerCommandLine, ComplainsOnStandardErrorWithAFailingStatus) {
       {{"scenes", "--build", "third"}, "no build named \"third\""},
       {{"tree"}, "SCENE is required"},
       {{"tree", "Nowhere"}, "mechshift: no scene named \"Nowhere\" in build main"},
+      {{"scenes", "--content", "/nowhere/at/all"}, "--content: Directory does not exist"},
       {{"tree", broken}, "broken.json: line 1 column 14: not valid JSON"},
   };
   for (const auto& c : cases) {
@@ -75,6 +81,14 @@ TEST(RunnerCommandLine, RunPrintsTheSummaryAndReturnsTheStatus) {
   EXPECT_EQ(commandLine({"run", good}).out, "1 passed, 0 failed\n");
   EXPECT_EQ(commandLine({"run", good}).status, 0);
   EXPECT_EQ(commandLine({"run", good, bad}).status, 1);
+}
+
+TEST(RunnerCommandLine, RunReadsTheContentFolderItIsGiven) {
+  ScriptFolder folder;
+  const std::string demo = folder.write("demo.scn", "start\nexpect engine.scene == \"Demo\"\n");
+  EXPECT_EQ(commandLine({"run", "--content", kTestContent, demo}).out, "1 passed, 0 failed\n");
+  // The game's own content has no demo scenes.
+  EXPECT_NE(commandLine({"run", demo}).out.find("ERROR"), std::string::npos);
 }
 
 }  // namespace

@@ -64,13 +64,16 @@ TEST(RunnerTime, StepAndAdvanceRunWholeFrames) {
   EXPECT_EQ(outcome.output, "4 passed, 0 failed\n");
 }
 
-TEST(RunnerPress, FailsOnInactiveOrLockedButtonsAndGoesOn) {
+TEST(RunnerPress, FailsOnInactiveLockedOrDisabledButtonsAndGoesOn) {
   ScriptFolder folder;
   const auto outcome = folder.runText(
       "start\n"
       "press /Canvas/HiddenButton\n"
       "press /Canvas/LockedButton\n"
       "press /Canvas/Panel/PanelButton   # locked by the group fader above it\n"
+      "press /Canvas/PlusButton\n"
+      "expect DemoCounter.count == 1\n"
+      "set /Canvas/PlusButton:Button.enabled false\n"
       "press /Canvas/PlusButton\n"
       "expect DemoCounter.count == 1\n");
   const std::string f = folder.path("t.scn");
@@ -79,7 +82,8 @@ TEST(RunnerPress, FailsOnInactiveOrLockedButtonsAndGoesOn) {
                                         "interactable)\n"
                                         "FAIL {0}:4: press /Canvas/Panel/PanelButton (got not "
                                         "interactable)\n"
-                                        "1 passed, 3 failed\n",
+                                        "FAIL {0}:8: press /Canvas/PlusButton (got disabled)\n"
+                                        "2 passed, 4 failed\n",
                                         f));
 }
 
@@ -198,6 +202,30 @@ TEST(RunnerServices, FillTheWorldsSimulatedServices) {
   EXPECT_EQ(ads.of(platform::AdNetwork::First).init.outcome, AdOutcome::Ok);
   apply(setUpRemote, "clear");
   EXPECT_TRUE(remote.values.empty());
+}
+
+TEST(RunnerRestart, CarriesTheContentAndTheSimulatedServicesIntoTheFreshWorld) {
+  ScriptFolder folder;
+  const std::string file = folder.write("t.scn", fmt::format("content {}\n"
+                                                             "network off\n"
+                                                             "remote int Lives 3\n"
+                                                             "ads second init never\n"
+                                                             "start\n"
+                                                             "restart\n"
+                                                             "start\n"
+                                                             "expect engine.scene == \"Demo\"\n",
+                                                             kTestContent));
+  std::ostringstream out;
+  Script script(out, file, RunOptions{});  // the game's content unless the script names one
+  const Tally tally = script.run();
+  EXPECT_EQ(out.str(), "");
+  EXPECT_EQ(tally.passed, 1);
+  engine::World& world = script.world();
+  EXPECT_FALSE(world.service<platform::Reachability>().isReachable());
+  const auto& remote = world.service<platform::RemoteConfigService>().setUp;
+  EXPECT_EQ(std::get<int64_t>(remote.values.at("Lives")), 3);
+  const auto& ads = world.service<platform::SimulatedAdNetworks>();
+  EXPECT_EQ(ads.setUp.networks[1].init.outcome, platform::AdOutcome::Never);
 }
 
 }  // namespace

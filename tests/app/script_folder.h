@@ -13,6 +13,8 @@
 
 namespace mechshift {
 
+inline constexpr const char* kTestContent = MECHSHIFT_TEST_DIR "/content";
+
 // A fresh folder of scripts and scene files for one test, removed with it.
 class ScriptFolder {
  public:
@@ -41,9 +43,10 @@ class ScriptFolder {
     return path(name);
   }
 
+  // The runner's tests read the test content (tests/content), not the game's.
   [[nodiscard]] static Outcome run(const std::vector<std::string>& files) {
     std::ostringstream out;
-    const int status = runScripts(files, out);
+    const int status = runScripts(files, out, RunOptions{false, kTestContent});
     return {out.str(), status};
   }
 

@@ -14,6 +14,7 @@
 #include "engine/widgets/fill_image.h"
 #include "engine/widgets/text_label.h"
 #include "platform/forms/robot_controller.h"
+#include "tests/app/script_folder.h"
 
 namespace mechshift {
 namespace {
@@ -117,6 +118,7 @@ class ValuePathResolve : public testing::Test {
 
   static engine::WorldConfig config() {
     engine::WorldConfig c;
+    c.contentDir = kTestContent;
     c.modules = engine::linkedModules();
     return c;
   }
