@@ -2,12 +2,13 @@
 
 #include <algorithm>
 
+#include "engine/core/math.h"
 #include "engine/core/world.h"
 
 namespace engine {
 
 void AudioMixer::setListenerVolume(float volume) {
-  listenerVolume_ = std::clamp(volume, 0.0f, 1.0f);
+  listenerVolume_ = clamp01(volume);
 }
 
 const AudioMixer::Play& AudioMixer::record(std::string clip, std::string sourcePath, float volume,

@@ -178,6 +178,11 @@ void World::queueStart(Component& c) {
 
 void World::destroy(SceneObject& object) {
   if (object.isDestroyed()) return;
+  if (object.isTemplate_) {
+    // Every later copy is made from it.
+    log_.engineError(object.path() + ": a template cannot be destroyed, only its copies");
+    return;
+  }
   const std::vector<SceneObject*> tree = detachTree(object);
   for (SceneObject* o : tree) {
     for (auto& c : o->components_) {

@@ -122,6 +122,7 @@ TEST(RunnerErrors, AnErrorStopsTheScriptAndCountsOneFailure) {
       {"destroy", "destroy: expects the path of an object or a component"},
       {"destroy /Nope", "/Nope names nothing"},
       {"destroy engine", "engine names no object nor component"},
+      {"destroy DemoCounter.spark", "/Spark: a template cannot be destroyed, only its copies"},
       {"start nowhere.json", "start: no scene file \"nowhere.json\" here nor beside the script"},
       {"build third",
        "build: " MECHSHIFT_TEST_DIR "/content/builds.json: no build named \"third\""},

@@ -133,6 +133,17 @@ TEST_F(SceneTest, FieldsMayBeGivenInsideFieldsWhereAFieldIsNamedType) {
   }
 }
 
+TEST_F(SceneTest, ATemplateCannotBeDestroyedOnlyItsCopies) {
+  SceneObject& bulletTemplate = world.assets().getTemplate("Bullet");
+  engine::Ref<SceneObject> copy = &world.instantiate(bulletTemplate, {}, glm::quat(1, 0, 0, 0));
+  world.destroy(bulletTemplate);
+  EXPECT_FALSE(bulletTemplate.isDestroyed());
+  EXPECT_THAT(world.log().takeEngineErrors(),
+              testing::ElementsAre("/Bullet: a template cannot be destroyed, only its copies"));
+  world.destroy(*copy);
+  EXPECT_FALSE(copy);
+}
+
 TEST_F(SceneTest, TemplateCopiesPointAtTheirOwnParts) {
   SceneObject& bulletTemplate = world.assets().getTemplate("Bullet");
   SceneObject& a = world.instantiate(bulletTemplate, glm::vec3(5, 0, 0), glm::quat(1, 0, 0, 0));

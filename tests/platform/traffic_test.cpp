@@ -116,7 +116,11 @@ TEST(Traffic, SpawnsNothingWithoutATemplateOrAPathWithPoints) {
     void (*spoil)(Streets&);
   } cases[] = {
       {"no templates", [](Streets& s) { s.traffic.carTemplates.clear(); }},
-      {"template destroyed", [](Streets& s) { s.world.destroy(*s.traffic.carTemplates[0]); }},
+      {"template destroyed",  // an object of the scene used as a template (assets are kept)
+       [](Streets& s) {
+         s.traffic.carTemplates = {&s.world.createObject("Car")};
+         s.world.destroy(*s.traffic.carTemplates[0]);
+       }},
       {"no paths", [](Streets& s) { s.traffic.carPaths.clear(); }},
       {"paths destroyed",
        [](Streets& s) {
