@@ -78,6 +78,14 @@ concept HasReflect = requires(Reflect<T>& r) {
   T::reflect(r);
 };
 
+// What a scene file sets or leaves empty: references and assets, and lists of them.
+template <class T>
+struct IsSettable : std::bool_constant<IsRef<T>::value || IsAsset<T>::value> {};
+template <class T>
+struct IsSettable<std::vector<T>> : IsSettable<T> {};
+template <class T, size_t N>
+struct IsSettable<std::array<T, N>> : IsSettable<T> {};
+
 template <class T>
 TypeInfo primitive(const char* name, Kind kind) {
   TypeInfo info;
@@ -123,6 +131,17 @@ class Reflect {
     static_assert(std::is_base_of_v<C, T> || std::is_same_v<C, T>);
     info_.fields.push_back({std::move(name), &typeOf<F>(),
                             [member](void* owner) -> void* { return &(self(owner)->*member); }});
+    return *this;
+  }
+
+  // A field that scene files must set: a reference or an asset, or a list or array of them
+  // with every entry set. Loading a scene file that leaves it empty is a content error.
+  template <class F, class C>
+  Reflect& requiredField(std::string name, F C::*member) {
+    static_assert(detail::IsSettable<F>::value,
+                  "only references, assets and lists of them can be required");
+    field(std::move(name), member);
+    info_.fields.back().required = true;
     return *this;
   }
 

@@ -51,6 +51,9 @@ struct FieldInfo {
   std::string name;
   const TypeInfo* type = nullptr;
   std::function<void*(void* owner)> address;
+  // Scene content the component cannot do without: a reference, an asset, or a list or
+  // array of them whose every entry must be set. A scene file that leaves it empty fails.
+  bool required = false;
 };
 
 // A computed member read and written through the owner's own functions.

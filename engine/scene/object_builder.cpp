@@ -130,6 +130,7 @@ void ObjectBuilder::buildComponent(SceneObject& object, const json& desc,
     c.enabled_ = enabled->get<bool>();
   }
   applyComponentFields(*type, c, desc, place);
+  built_.push_back({&c, type, place});
 }
 
 // Beside the component's own keys, or all of them inside "fields": the only way to reach a
@@ -378,11 +379,31 @@ void ObjectBuilder::resolveEvent(const PendingEvent& event) {
   }
 }
 
+void ObjectBuilder::checkRequired(const BuiltComponent& built) {
+  const std::string what = "required by " + built.type->name + ", not set";
+  for (const FieldInfo* field : built.type->allFields()) {
+    if (!field->required) continue;
+    void* addr = field->address(built.component);
+    const TypeInfo& type = *field->type;
+    const std::string where = at(built.place, field->name);
+    if (type.kind != Kind::List && type.kind != Kind::Array) {
+      if (type.readRef(addr) == nullptr) fail(where, what);
+      continue;
+    }
+    if (type.count(addr) == 0) fail(where, "required by " + built.type->name + ", empty");
+    for (size_t i = 0; i < type.count(addr); ++i) {
+      if (type.element->readRef(type.at(addr, i)) == nullptr) fail(at(where, i), what);
+    }
+  }
+}
+
 void ObjectBuilder::resolveReferences() {
   for (const PendingRef& ref : refs_) resolve(ref);
   for (const PendingEvent& event : events_) resolveEvent(event);
+  for (const BuiltComponent& built : built_) checkRequired(built);
   refs_.clear();
   events_.clear();
+  built_.clear();
 }
 
 void ObjectBuilder::discardAll() {

@@ -43,6 +43,11 @@ class ObjectBuilder {
     nlohmann::json desc;
     std::string place;
   };
+  struct BuiltComponent {
+    Component* component;
+    const TypeInfo* type;
+    std::string place;
+  };
 
   SceneObject& copyOfTemplate(const nlohmann::json& name, const std::string& place,
                               SceneObject* parent);
@@ -57,6 +62,8 @@ class ObjectBuilder {
                   const nlohmann::json& value, const std::string& where);
   void resolve(const PendingRef& ref);
   void resolveEvent(const PendingEvent& event);
+  // Fields registered as required that the file left empty.
+  void checkRequired(const BuiltComponent& built);
   [[nodiscard]] SceneObject* findPath(const std::string& path, const std::string& place);
   [[noreturn]] void fail(const std::string& place, const std::string& what) const;
 
@@ -66,6 +73,7 @@ class ObjectBuilder {
   std::vector<SceneObject*> roots_;
   std::vector<PendingRef> refs_;
   std::vector<PendingEvent> events_;
+  std::vector<BuiltComponent> built_;
 };
 
 }  // namespace engine
