@@ -5,6 +5,7 @@
 #include "engine/navigation/register_navigation.h"
 #include "engine/physics/register_physics.h"
 #include "engine/reflect/registry.h"
+#include "engine/scene/scene_loader.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/fill_image.h"
@@ -33,6 +34,8 @@ void registerEngineTypes(TypeRegistry& r) {
   r.add<AudioSource>();
   // Tweens
   r.add<TweenAnimation>();
+  // Scenes
+  r.add<SceneLoader>();
   registerPhysicsTypes(r);
   registerNavigationTypes(r);
   registerAnimationTypes(r);
