@@ -125,4 +125,9 @@ class SceneObject final : public Entity {
   std::vector<std::unique_ptr<Component>> components_;
 };
 
+// Shows or hides an object that a field may or may not hold: an absent one is skipped.
+inline void setActive(const Ref<SceneObject>& object, bool active) {
+  if (SceneObject* target = object.get()) target->setActive(active);
+}
+
 }  // namespace engine
