@@ -44,4 +44,7 @@ void collideCommand(Script& script, Args& args);
 // Checking (checks.cpp).
 void expectCommand(Script& script, Args& args);
 
+// Reporting (commands_report.cpp).
+void sayCommand(Script& script, Args& args);
+
 }  // namespace mechshift

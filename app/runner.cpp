@@ -55,7 +55,7 @@ Command findCommand(std::string_view name) {
       {"advance", advanceCommand}, {"until", untilCommand},     {"call", callCommand},
       {"press", pressCommand},     {"set", setCommand},         {"destroy", destroyCommand},
       {"key", keyCommand},         {"axis", axisCommand},       {"contact", contactCommand},
-      {"collide", collideCommand}, {"expect", expectCommand},
+      {"collide", collideCommand}, {"expect", expectCommand},   {"say", sayCommand},
   };
   for (const auto& [word, command] : kCommands) {
     if (word == name) return command;

@@ -42,6 +42,8 @@ class Script {
   [[nodiscard]] engine::World& world() { return *world_; }
   [[nodiscard]] Resolver resolver() const { return Resolver(*world_); }
   [[nodiscard]] const std::filesystem::path& folder() const { return folder_; }
+  // Where the script's results (and what it says) are printed.
+  [[nodiscard]] std::ostream& out() { return out_; }
 
   // Seeds the world's random source, and every world a restart makes.
   void seed(uint64_t seed);
