@@ -48,7 +48,11 @@ void AdsPluginScript::wake() {
 }
 
 void AdsPluginScript::ShowInterstitial() {
-  ++adCounter;  // no network has an interstitial ready yet
+  if (offersAppOpenAd(adCounter++)) {
+    ShowAppOpenAd();
+    return;
+  }
+  // No network has an interstitial ready yet: nothing shows.
 }
 
 void AdsPluginScript::ShowRewardedAd() {

@@ -8,6 +8,12 @@
 
 namespace ads {
 
+// Every fourth interstitial request, counted from the first (the 1st, 5th, 9th ...), offers
+// the app-open ad instead; requestsBefore is how many came before this one.
+[[nodiscard]] constexpr bool offersAppOpenAd(int requestsBefore) {
+  return requestsBefore % 4 == 0;
+}
+
 // The ad service: the one object through which the game asks for interstitials, rewarded
 // videos, banners and the privacy dialog. Every operation returns at once and reports no
 // failure; a caller that needs to know a rewarded video paid listens to onRewardedAdComplete.
