@@ -39,6 +39,11 @@ class AudioHandler final : public engine::Component {
   void PlayVO();
   void StopSounds();
   void ResumeSounds();
+
+ private:
+  void click(const engine::Asset<engine::AudioClip>& clip);
+  void playJingle(const engine::Asset<engine::AudioClip>& jingle);
+  [[nodiscard]] int drawVoiceLine();
 };
 
 }  // namespace gameplay

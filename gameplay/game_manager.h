@@ -3,6 +3,7 @@
 #include <array>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/audio/audio_clip.h"
@@ -124,6 +125,20 @@ class GameManager final : public engine::Component {
 
  protected:
   void start() override;
+
+ private:
+  void reportLevelOutsideTable();
+  void showPoints();
+  void die();
+  void askForInterstitial();
+  [[nodiscard]] engine::Ref<engine::SceneObject>* overlayOf(MyPlayerState state);
+  void hideFormsAndCameras();
+  void followWithMinimap(const engine::Ref<engine::SceneObject>& form);
+  engine::Sequence toVehicle(MyPlayerState form);
+  void backToRobotFrom(MyPlayerState left);
+  void unlockNextLevel();
+  void leaveFor(std::string_view sceneName);
+  [[nodiscard]] int lastLevel() const;
 };
 
 }  // namespace gameplay

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <string_view>
+
+// The scene names the game loads by; the build list registers each (with its aliases).
+namespace scenes {
+
+inline constexpr std::string_view Gameplay = "Gameplay";  // reloaded by Restart and NextLevel
+inline constexpr std::string_view GamePlay = "GamePlay";  // the level selection's name for it
+inline constexpr std::string_view OpenWorldMode = "OpenWorldMode";
+inline constexpr std::string_view Menu = "Menu";
+
+}  // namespace scenes
