@@ -112,8 +112,11 @@ float GameManager::GetAxisCustom(std::string axisName) {
 const LevelData& GameManager::currentLevelData() const {
   static const LevelData kNoLevel;  // a table without entries has nothing to play
   if (!levelData || levelData->levelsPointBase.empty()) return kNoLevel;
-  const int nearest = std::clamp(currentLevel, 0, levelData->lastLevel());
-  return levelData->levelsPointBase[static_cast<size_t>(nearest)];
+  return levelData->levelsPointBase[static_cast<size_t>(playedLevel())];
+}
+
+int GameManager::playedLevel() const {
+  return std::clamp(currentLevel, 0, std::max(lastLevel(), 0));
 }
 
 // A stored level the table does not cover is a content error: the table must serve every
@@ -130,7 +133,7 @@ void GameManager::reportLevelOutsideTable() {
   world().log().error(fmt::format(
       "content/assets: level table \"{}\" has {} entries (levels 0 to {}); stored \"Level\" {} "
       "is outside it, playing level {}",
-      levelData.name(), size, size - 1, currentLevel, std::clamp(currentLevel, 0, size - 1)));
+      levelData.name(), size, size - 1, currentLevel, playedLevel()));
 }
 
 void GameManager::showPoints() {

@@ -139,6 +139,8 @@ class GameManager final : public engine::Component {
   void unlockNextLevel();
   void leaveFor(std::string_view sceneName);
   [[nodiscard]] int lastLevel() const;
+  // The entry played for the stored level: its own, or the nearest one the table has.
+  [[nodiscard]] int playedLevel() const;
 };
 
 }  // namespace gameplay

@@ -85,8 +85,9 @@ void GameManager::Home() {
   leaveFor(scenes::Menu);
 }
 
+// From the level played: a stored level outside the table goes on from the nearest entry.
 void GameManager::NextLevel() {
-  if (currentLevel < lastLevel()) world().store().setInt(progress::Level, currentLevel + 1);
+  if (playedLevel() < lastLevel()) world().store().setInt(progress::Level, playedLevel() + 1);
   Restart();
 }
 

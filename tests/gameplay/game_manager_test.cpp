@@ -12,6 +12,7 @@
 #include "engine/widgets/fill_image.h"
 #include "engine/widgets/text_label.h"
 #include "gameplay/game_manager.h"
+#include "platform/rig/axis_provider.h"
 #include "tests/gameplay/gameplay_world.h"
 
 namespace gameplay {
@@ -103,6 +104,16 @@ TEST_F(ControllerTest, TheTypewriterTypesWholeLettersAndTagsOneStepEvery005GameS
   world.destroy(out.sceneObject());
   steps(world, 6);  // a label gone mid-typing ends the typing quietly
   EXPECT_TRUE(world.log().takeErrors().empty());
+}
+
+TEST_F(ControllerTest, OnceStartedItFeedsTheCameraRigTheTouchAxesEvenAfterItIsGone) {
+  EXPECT_FALSE(world.statics<platform::AxisHook>().provider);
+  world.step();
+  EXPECT_TRUE(world.statics<platform::AxisHook>().provider);
+  world.input().setAxis("Mouse X", 0.25f);
+  EXPECT_FLOAT_EQ(platform::rigAxis(world, "Mouse X"), 0.25f);
+  world.destroy(manager.sceneObject());
+  EXPECT_FLOAT_EQ(platform::rigAxis(world, "Mouse X"), 0.25f);
 }
 
 }  // namespace
