@@ -42,14 +42,14 @@ void AudioHandler::ProgressionClick() {
 void AudioHandler::click(const engine::Asset<engine::AudioClip>& clip) {
   if (!clickSource) return;
   clickSource->mute = false;
-  clickSource->volume = clickVol;
+  clickSource->setVolume(clickVol);
   clickSource->PlayOneShot(clip);
 }
 
 void AudioHandler::PlayBgm() {
   if (!bgmSource) return;
   bgmSource->mute = false;
-  bgmSource->volume = bgmVol;
+  bgmSource->setVolume(bgmVol);
   bgmSource->Play();
 }
 
@@ -70,7 +70,7 @@ void AudioHandler::PlayLooseSound() {
 void AudioHandler::playJingle(const engine::Asset<engine::AudioClip>& jingle) {
   if (!otherSource) return;
   otherSource->mute = false;
-  otherSource->volume = 0.5f;
+  otherSource->setVolume(0.5f);
   otherSource->clip = jingle;
   otherSource->Play();
 }

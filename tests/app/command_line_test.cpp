@@ -85,7 +85,8 @@ TEST(RunnerCommandLine, RunPrintsTheSummaryAndReturnsTheStatus) {
 
 TEST(RunnerCommandLine, RunReadsTheContentFolderItIsGiven) {
   ScriptFolder folder;
-  const std::string demo = folder.write("demo.scn", "start\nexpect engine.scene == \"Demo\"\n");
+  const std::string demo =
+      folder.write("demo.scn", "start Demo\nexpect engine.scene == \"Demo\"\n");
   EXPECT_EQ(commandLine({"run", "--content", kTestContent, demo}).out, "1 passed, 0 failed\n");
   // The game's own content has no demo scenes.
   EXPECT_NE(commandLine({"run", demo}).out.find("ERROR"), std::string::npos);

@@ -18,7 +18,7 @@ TEST(SceneLoader, LoadsTheNamedSceneOfTheBuildWhenItStarts) {
   EXPECT_EQ(world.scenes().activeScene()->name(), "boot");
   world.step();
   EXPECT_EQ(world.scenes().activeScene()->name(), "Second");
-  EXPECT_TRUE(world.log().takeErrors().empty());
+  EXPECT_TRUE(world.log().takeEngineErrors().empty());
 }
 
 }  // namespace

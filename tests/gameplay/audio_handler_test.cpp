@@ -136,9 +136,9 @@ TEST_F(SoundsTest, ClicksUnmuteTheirSourceAndJinglesPlayAtHalfVolume) {
   sounds.NormalClick();
   sounds.PlayWinSound();
   EXPECT_FALSE(clicks.mute);
-  EXPECT_FLOAT_EQ(clicks.volume, 0.3f);
+  EXPECT_FLOAT_EQ(clicks.volume(), 0.3f);
   EXPECT_FALSE(jingles.mute);
-  EXPECT_FLOAT_EQ(jingles.volume, 0.5f);
+  EXPECT_FLOAT_EQ(jingles.volume(), 0.5f);
   EXPECT_EQ(jingles.clip, sounds.winClip);
   EXPECT_TRUE(jingles.isPlaying());
   EXPECT_TRUE(voices.mute);

@@ -23,6 +23,15 @@ using engine::World;
 
 // A controller with only what a test gives it, kept across scene changes (it is made
 // before any scene is loaded).
+// The error lines the game wrote to the debug log.
+std::vector<std::string> errorsLogged(World& world) {
+  std::vector<std::string> out;
+  for (const engine::Log::Line& line : world.log().lines()) {
+    if (line.level == engine::Log::Level::Error) out.push_back(line.text);
+  }
+  return out;
+}
+
 struct ControllerTest : testing::Test {
   World world{gameplayContent()};
   GameManager& manager = world.createObject("GameManager").add<GameManager>();
@@ -82,7 +91,7 @@ TEST_F(ControllerTest, AStoredLevelOutsideTheTableIsAContentErrorAndTheNearestEn
     EXPECT_EQ(controller.currentLevel, c.level);
     EXPECT_EQ(controller.goal(), c.goal);
     EXPECT_EQ(controller.pointsText->text, "0 / " + std::to_string(c.goal));
-    const std::vector<std::string> errors = fresh.log().takeErrors();
+    const std::vector<std::string> errors = errorsLogged(fresh);
     if (std::string(c.logged).empty()) {
       EXPECT_TRUE(errors.empty());
     } else {
@@ -103,7 +112,7 @@ TEST_F(ControllerTest, TheTypewriterTypesWholeLettersAndTagsOneStepEvery005GameS
   EXPECT_EQ(out.text, "Zü<b>r</b>");
   world.destroy(out.sceneObject());
   steps(world, 6);  // a label gone mid-typing ends the typing quietly
-  EXPECT_TRUE(world.log().takeErrors().empty());
+  EXPECT_TRUE(errorsLogged(world).empty());
 }
 
 TEST_F(ControllerTest, OnceStartedItFeedsTheCameraRigTheTouchAxesEvenAfterItIsGone) {
