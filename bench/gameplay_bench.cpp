@@ -1,8 +1,9 @@
 // What the gameplay controller costs: a frame of play, and one AddPoints, UpdateHealth and
 // form switch.
 //
-// The controller has no per-frame hook (its sequences sleep in the scheduler), so its share
-// of a play frame is the difference between PlayFrame and PlayFrameWithoutController. A form
+// The controller has no per-frame hook (its sequences sleep in the scheduler); in a play frame
+// it only answers the camera rig's axis reads (RigAxis, twice a frame). PlayFrame against
+// PlayFrameWithoutController shows the rest is the engine's and the platform's. A form
 // switch needs frames to resume its sequence; FormSwitch runs them in a world of bare forms
 // and BareFrames gives the frames alone, so their difference is the switch itself.
 #include <benchmark/benchmark.h>
@@ -15,6 +16,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store.h"
 #include "gameplay/game_manager.h"
+#include "platform/rig/axis_provider.h"
 
 namespace {
 
@@ -49,6 +51,13 @@ void PlayFrameWithoutController(benchmark::State& state) {
   for (auto _ : state) world->step();
 }
 BENCHMARK(PlayFrameWithoutController);
+
+// The camera rig reads its axes through the controller's GetAxisCustom.
+void RigAxis(benchmark::State& state) {
+  auto world = levelInPlay();
+  for (auto _ : state) benchmark::DoNotOptimize(platform::rigAxis(*world, "Mouse X"));
+}
+BENCHMARK(RigAxis);
 
 void AddPoints(benchmark::State& state) {
   auto world = levelInPlay();
