@@ -256,6 +256,59 @@ void Scheduler::runCall(const Timer& timer) {
   }
 }
 
+// --- actions of world services
+
+void Scheduler::callLater(Delay delay, std::function<void()> action) {
+  uint32_t slot;
+  if (!freeActions_.empty()) {
+    slot = freeActions_.back();
+    freeActions_.pop_back();
+  } else {
+    slot = static_cast<uint32_t>(actions_.size());
+    actions_.emplace_back();
+  }
+  ActionSlot& a = actions_[slot];
+  a.action = std::move(action);
+  a.live = true;
+  ++liveActions_;
+  pushTimer(timersOf(delay.clock), now(delay.clock) + std::max(0.0, delay.seconds), slot,
+            a.generation, ItemKind::Action, nextOrder_);
+}
+
+void Scheduler::callNextFrame(std::function<void()> action) {
+  frameActions_.push_back({world_.clock().frameCount(), std::move(action)});
+}
+
+void Scheduler::perform(const std::function<void()>& action) {
+  try {
+    action();
+  } catch (const std::exception& e) {
+    world_.log().error(std::string("a queued action failed: ") + e.what());
+  }
+}
+
+void Scheduler::runAction(const Timer& timer) {
+  ActionSlot& a = actions_[timer.slot];
+  const std::function<void()> action = std::move(a.action);
+  a.action = nullptr;
+  a.live = false;
+  if (++a.generation == 0) a.generation = 1;
+  freeActions_.push_back(timer.slot);
+  --liveActions_;
+  perform(action);
+}
+
+// Actions queued in an earlier frame run first, in the order queued; those they queue wait.
+void Scheduler::runFrameActions() {
+  if (frameActions_.empty()) return;
+  const uint64_t frame = world_.clock().frameCount();
+  std::vector<FrameAction> due;
+  std::vector<FrameAction> later;
+  for (FrameAction& a : frameActions_) (a.frame < frame ? due : later).push_back(std::move(a));
+  frameActions_ = std::move(later);
+  for (const FrameAction& a : due) perform(a.action);
+}
+
 // --- the due pass
 
 bool Scheduler::isCurrent(const Timer& t) const {
@@ -266,6 +319,10 @@ bool Scheduler::isCurrent(const Timer& t) const {
   if (t.kind == ItemKind::Sequence) {
     return t.slot < sequences_.size() && sequences_[t.slot].live &&
            sequences_[t.slot].generation == t.generation;
+  }
+  if (t.kind == ItemKind::Action) {
+    return t.slot < actions_.size() && actions_[t.slot].live &&
+           actions_[t.slot].generation == t.generation;
   }
   return t.slot < calls_.size() && calls_[t.slot].live && calls_[t.slot].generation == t.generation;
 }
@@ -303,6 +360,7 @@ void Scheduler::collectWaiters(uint64_t passStamp, std::vector<DueItem>& out) {
 }
 
 void Scheduler::runDue() {
+  runFrameActions();
   const uint64_t passStamp = nextOrder_++;
   std::vector<DueItem> due;
   collectWaiters(passStamp, due);
@@ -315,11 +373,13 @@ void Scheduler::runDue() {
     });
     for (const DueItem& item : due) {
       if (!isCurrent(item.timer)) continue;
-      if (item.timer.kind != ItemKind::Call) {
+      if (item.timer.kind == ItemKind::Call) {
+        runCall(item.timer);
+      } else if (item.timer.kind == ItemKind::Action) {
+        runAction(item.timer);
+      } else {
         sequences_[item.timer.slot].parkedTicket = 0;
         if (!sequences_[item.timer.slot].stopRequested) resume(item.timer.slot);
-      } else {
-        runCall(item.timer);
       }
     }
     due.clear();

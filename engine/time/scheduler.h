@@ -39,10 +39,17 @@ class Scheduler {
   void cancel(const Component& owner, std::string_view operation);
   [[nodiscard]] bool isScheduled(const Component& owner, std::string_view operation) const;
 
+  // Actions of world services, which have no component to own a call (the simulated
+  // platform services): one runs after the delay, in the due pass.
+  void callLater(Delay delay, std::function<void()> action);
+  // Runs in the due pass of the next frame, never in the frame it was queued in.
+  void callNextFrame(std::function<void()> action);
+
   // The frame's due pass: everything that was due before it began, in the order it became due.
   void runDue();
   [[nodiscard]] size_t liveSequences() const { return liveSequences_; }
   [[nodiscard]] size_t liveCalls() const { return liveCalls_; }
+  [[nodiscard]] size_t liveActions() const { return liveActions_ + frameActions_.size(); }
 
   // Entry points of the awaitables.
   void waitGame(uint32_t slot, double seconds);
@@ -56,7 +63,7 @@ class Scheduler {
 
  private:
   // A Timeout's generation field holds the ticket of the park it ends.
-  enum class ItemKind : uint8_t { Sequence, Call, Timeout };
+  enum class ItemKind : uint8_t { Sequence, Call, Timeout, Action };
   struct SequenceSlot {
     Sequence::Coroutine coroutine;
     Handle owner;
@@ -74,6 +81,15 @@ class Scheduler {
     uint32_t generation = 1;
     TimeKind clock = TimeKind::Game;
     bool live = false;
+  };
+  struct ActionSlot {
+    std::function<void()> action;
+    uint32_t generation = 1;
+    bool live = false;
+  };
+  struct FrameAction {
+    uint64_t frame;  // queued during or after this frame
+    std::function<void()> action;
   };
   struct Timer {
     double due;
@@ -100,6 +116,9 @@ class Scheduler {
   void resume(uint32_t slot);
   void runCall(const Timer& timer);
   void releaseCall(uint32_t slot);
+  void runAction(const Timer& timer);
+  void runFrameActions();
+  void perform(const std::function<void()>& action);
   [[nodiscard]] TimerHeap& timersOf(TimeKind clock) {
     return clock == TimeKind::Game ? gameTimers_ : realTimers_;
   }
@@ -115,6 +134,9 @@ class Scheduler {
   std::vector<uint32_t> freeSequences_;
   std::vector<CallSlot> calls_;
   std::vector<uint32_t> freeCalls_;
+  std::vector<ActionSlot> actions_;
+  std::vector<uint32_t> freeActions_;
+  std::vector<FrameAction> frameActions_;
   TimerHeap gameTimers_;
   TimerHeap realTimers_;
   std::unordered_map<uint64_t, std::vector<uint32_t>> callsByOwner_;
@@ -123,6 +145,7 @@ class Scheduler {
   uint32_t nextTicket_ = 1;
   size_t liveSequences_ = 0;
   size_t liveCalls_ = 0;
+  size_t liveActions_ = 0;
 };
 
 }  // namespace engine

@@ -146,6 +146,50 @@ TEST_F(TimeTest, CallsEndWithTheirComponent) {
   EXPECT_EQ(world.scheduler().liveCalls(), 0u);
 }
 
+TEST_F(TimeTest, ActionsOfServicesRunOnTheirClockInTheDuePass) {
+  std::vector<std::string> done;
+  world.scheduler().callLater(engine::realSeconds(0.05), [&] { done.push_back("real"); });
+  world.scheduler().callLater(engine::gameSeconds(0.05), [&] { done.push_back("game"); });
+  world.scheduler().callLater(engine::realSeconds(0), [&] {
+    done.push_back("now");
+    world.scheduler().callLater(engine::realSeconds(0), [&] { done.push_back("next pass"); });
+  });
+  EXPECT_TRUE(done.empty());
+  world.clock().setTimeScale(0);
+  steps(1);
+  EXPECT_THAT(done, ElementsAre("now"));
+  steps(3);
+  EXPECT_THAT(done, ElementsAre("now", "next pass", "real"));
+  world.clock().setTimeScale(1);
+  steps(3);
+  EXPECT_THAT(done, ElementsAre("now", "next pass", "real", "game"));
+  EXPECT_EQ(world.scheduler().liveActions(), 0u);
+}
+
+// Queued between frames it runs in the next frame; queued in a frame, in the one after.
+TEST_F(TimeTest, NextFrameActionsNeverRunInTheFrameThatQueuedThem) {
+  std::vector<uint64_t> frames;
+  const auto note = [&] { frames.push_back(world.clock().frameCount()); };
+  world.scheduler().callNextFrame(note);
+  world.scheduler().callLater(engine::realSeconds(0), [&] {
+    world.scheduler().callNextFrame(note);
+    world.scheduler().callNextFrame([&] { world.scheduler().callNextFrame(note); });
+  });
+  steps(4);
+  EXPECT_THAT(frames, ElementsAre(1u, 2u, 3u));
+}
+
+TEST_F(TimeTest, AFailingActionIsLoggedAndTheOthersRun) {
+  int ran = 0;
+  world.scheduler().callNextFrame([] { throw std::runtime_error("boom"); });
+  world.scheduler().callNextFrame([&] { ++ran; });
+  world.scheduler().callLater(engine::realSeconds(0), [] { throw std::runtime_error("bang"); });
+  steps(1);
+  EXPECT_EQ(ran, 1);
+  EXPECT_TRUE(world.log().contains("a queued action failed: boom"));
+  EXPECT_TRUE(world.log().contains("a queued action failed: bang"));
+}
+
 TEST_F(TimeTest, UnknownOperationIsLoggedNotScheduled) {
   runner.invoke("Missing", 0.0f);
   EXPECT_TRUE(world.log().contains("Missing"));
