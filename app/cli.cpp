@@ -10,6 +10,7 @@
 #include "app/runner.h"
 #include "engine/core/modules.h"
 #include "engine/scene/content_error.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 
 namespace mechshift {
@@ -51,9 +52,13 @@ engine::Scene& loadForTree(engine::World& world, const std::string& scene) {
   return *scenes.activeScene();
 }
 
+// Objects that the scene's components keep across scene changes have left it as they woke:
+// they are printed after it.
 int printTree(const Choices& c, std::ostream& out) {
   auto world = worldFor(c);
   printSceneTree(loadForTree(*world, c.scene), out);
+  const engine::Scene& kept = world->survivorScene();
+  if (!kept.roots().empty()) printSceneTree(kept, out);
   return 0;
 }
 

@@ -38,6 +38,10 @@ void printValue(const TypeInfo& type, void* addr, const std::string& name, int i
 
 void printMembers(const TypeInfo& type, void* owner, int indent, std::ostream& out) {
   for (const engine::FieldInfo* field : type.allFields()) {
+    if (field->secret) {
+      line(out, indent, field->name + " = (secret)");
+      continue;
+    }
     printValue(*field->type, field->address(owner), field->name, indent, out);
   }
   for (const TypeInfo* t = &type; t != nullptr; t = t->base) {

@@ -63,6 +63,7 @@ Node builtin(const BuiltinMember<Owner>& m, Owner& owner, std::string where) {
 std::optional<Node> reflectedMember(const TypeInfo& type, void* owner, const std::string& name,
                                     const std::string& where) {
   if (const engine::FieldInfo* field = type.findField(name)) {
+    if (field->secret) throw ScriptError(where + " is a secret: scripts may not read or write it");
     return dataNode(*field->type, field->address(owner), where);
   }
   const engine::PropertyInfo* prop = type.findProperty(name);
@@ -133,6 +134,9 @@ Node Resolver::typeRoot(const ValuePath& path, size_t& next) const {
   const std::string where = path.typeName + (path.activeOnly ? "!" : "");
   if (!path.steps.empty() && path.steps[0].kind == PathStep::Kind::Member) {
     if (const engine::StaticFieldInfo* s = type->findStatic(path.steps[0].name)) {
+      if (s->secret) {
+        throw ScriptError(where + "." + s->name + " is a secret: scripts may not read or write it");
+      }
       next = 1;
       return dataNode(*s->type, s->address(world_), where + "." + s->name);
     }
@@ -264,6 +268,9 @@ Node Resolver::dataMember(const Node& node, const std::string& name) const {
   const std::string where = node.where + "." + name;
   if (isList(node) && name == "count") {
     return computed(Value::of(static_cast<int64_t>(node.type->count(node.addr))), where);
+  }
+  if (node.type->kind == Kind::Event && name == "raised") {
+    return computed(Value::of(static_cast<int64_t>(node.type->raiseCount(node.addr))), where);
   }
   if (node.type->kind == Kind::Record) {
     if (auto found = reflectedMember(*node.type, node.addr, name, where)) {

@@ -79,8 +79,11 @@ class Event {
   // Removes every listener added at run time; those set in the scene stay.
   void removeAllListeners() { listeners_.clear(); }
   [[nodiscard]] size_t listenerCount() const { return listeners_.size() + sceneListeners.size(); }
+  // How often it was raised, for checks.
+  [[nodiscard]] uint64_t raiseCount() const { return raises_; }
 
   void raise(Args... args) {
+    ++raises_;
     const std::vector<PersistentCall> scene = sceneListeners;
     const std::vector<Listener> added = listeners_;
     if (!scene.empty()) {
@@ -115,6 +118,7 @@ class Event {
 
   std::vector<Listener> listeners_;
   ListenerId nextId_ = 0;
+  uint64_t raises_ = 0;
 };
 
 }  // namespace engine

@@ -145,6 +145,15 @@ class Reflect {
     return *this;
   }
 
+  // A field that holds a secret (an account key): scene files may set it, but the
+  // inspector, the log and scripts never see its value.
+  template <class F, class C>
+  Reflect& secretField(std::string name, F C::*member) {
+    field(std::move(name), member);
+    info_.fields.back().secret = true;
+    return *this;
+  }
+
   template <class R, class C, class... A>
   Reflect& op(std::string name, R (C::*fn)(A...)) {
     return addOp(
@@ -179,6 +188,13 @@ class Reflect {
     info_.statics.push_back({std::move(name), &typeOf<F>(), [member](World& w) -> void* {
                                return &(detail::staticsOf<S>(w).*member);
                              }});
+    return *this;
+  }
+
+  template <class F, class S>
+  Reflect& secretStaticField(std::string name, F S::*member) {
+    staticField(std::move(name), member);
+    info_.statics.back().secret = true;
     return *this;
   }
 
@@ -357,6 +373,7 @@ TypeInfo makeTypeInfo() {
     info.name = "event";
     info.kind = Kind::Event;
     info.sceneListeners = [](void* p) { return &static_cast<T*>(p)->sceneListeners; };
+    info.raiseCount = [](const void* p) { return static_cast<const T*>(p)->raiseCount(); };
     info.copy = [](void* d, const void* s) {
       static_cast<T*>(d)->sceneListeners = static_cast<const T*>(s)->sceneListeners;
     };

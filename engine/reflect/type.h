@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -54,6 +55,7 @@ struct FieldInfo {
   // Scene content the component cannot do without: a reference, an asset, or a list or
   // array of them whose every entry must be set. A scene file that leaves it empty fails.
   bool required = false;
+  bool secret = false;  // a key or password: never printed, logged or read by scripts
 };
 
 // A computed member read and written through the owner's own functions.
@@ -78,6 +80,7 @@ struct StaticFieldInfo {
   std::string name;
   const TypeInfo* type = nullptr;
   std::function<void*(World&)> address;
+  bool secret = false;
 };
 
 // Everything the engine knows of one type, built once from the type's registration list.
@@ -118,8 +121,9 @@ struct TypeInfo {
   // What must hold between the fields, restored after they were written from outside.
   std::function<void(void* owner)> invariant;
 
-  // Event: the listeners set in the scene.
+  // Event: the listeners set in the scene, and how often it was raised.
   std::vector<struct PersistentCall>* (*sceneListeners)(void*) = nullptr;
+  uint64_t (*raiseCount)(const void*) = nullptr;
 
   // Plain value copy (refs inside are copied as they are).
   void (*copy)(void* dst, const void* src) = nullptr;

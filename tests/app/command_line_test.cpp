@@ -50,6 +50,14 @@ TEST(RunnerCommandLine, ListsBuildsAndPrintsSceneTrees) {
   }
 }
 
+// The second ad network's SDK key sits on the ad service's scene; the tree never shows it.
+TEST(RunnerCommandLine, TreeNeverPrintsASecret) {
+  const Result r = commandLine({"tree", "Ads"});
+  EXPECT_EQ(r.status, 0) << r.err;
+  EXPECT_NE(r.out.find("      tarponSdkKey = (secret)\n"), std::string::npos) << r.out;
+  EXPECT_EQ(r.out.find("placeholder-tarpon-sdk-key"), std::string::npos) << r.out;
+}
+
 TEST(RunnerCommandLine, ComplainsOnStandardErrorWithAFailingStatus) {
   ScriptFolder folder;
   const std::string broken = folder.write("broken.json", "{\"objects\": [}");

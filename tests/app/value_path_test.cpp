@@ -22,6 +22,15 @@ namespace {
 using demo::DemoCounter;
 using engine::Value;
 
+// A component holding a secret, such as an SDK key.
+class Vault final : public engine::Component {
+  MECHSHIFT_TYPE(Vault) { r.secretField("key", &Vault::key).field("label", &Vault::label); }
+
+ public:
+  std::string key = "s3cr3t";
+  std::string label = "vault";
+};
+
 std::string summary(const ValuePath& p) {
   std::string out;
   switch (p.root) {
@@ -114,6 +123,7 @@ class ValuePathResolve : public testing::Test {
     c.table = &world.assets().get<demo::DemoLevelTable>("campaign");
     world.createObject("Ground").add<engine::BoxCollider>().size = {4, 1, 4};
     world.createObject("Robot").add<platform::RobotController>().walkSpeed = 6;
+    world.createObject("Vault").add<Vault>();
   }
 
   static engine::WorldConfig config() {
@@ -177,6 +187,8 @@ TEST_F(ValuePathResolve, ReadsFieldsPropertiesBuiltInsAndStatics) {
       {"Slider.exists", "false"},
       {"DemoCounter.spark.exists", "false"},
       {"DemoCounter.target.exists", "true"},
+      {"/Hud/Go:Button.onClick.raised", "0"},  // how often an event was raised
+      {"/Vault.label", "\"vault\""},
   };
   for (const auto& c : cases) {
     try {
@@ -209,6 +221,7 @@ TEST_F(ValuePathResolve, TellsNamingNothingFromNamingWrongly) {
       {"DemoCounter.names", false, "DemoCounter.names is a list"},
       {"DemoCounter.settings", false, "DemoCounter.settings is a DemoSettings"},
       {"engine", false, "engine names no single value"},
+      {"/Vault.key", false, "/Vault.key is a secret: scripts may not read or write it"},
   };
   for (const auto& c : cases) {
     try {
