@@ -9,6 +9,7 @@
 #include "engine/tween/tween_animation.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/fill_image.h"
+#include "engine/widgets/panel_switch.h"
 #include "engine/widgets/panels.h"
 #include "engine/widgets/particle_effect.h"
 #include "engine/widgets/renderer.h"
@@ -26,6 +27,7 @@ void registerEngineTypes(TypeRegistry& r) {
   r.add<Button>();
   r.add<GroupFader>();
   r.add<Canvas>();
+  r.add<PanelSwitch>();
   r.add<Renderer>();
   r.add<Material>();
   r.add<ParticleEffect>();
