@@ -10,8 +10,13 @@
 #include "platform/rig/follow_camera.h"
 #include "platform/rig/follow_rig_controller.h"
 #include "platform/services/ad_network_setup.h"
+#include "platform/services/anonymous_sign_in.h"
+#include "platform/services/grouper_network.h"
+#include "platform/services/marlin_network.h"
 #include "platform/services/reachability.h"
 #include "platform/services/remote_config.h"
+#include "platform/services/services_core.h"
+#include "platform/services/tarpon_network.h"
 #include "platform/traffic/traffic_manager.h"
 #include "platform/waypoints/waypoint.h"
 #include "platform/waypoints/waypoint_mover.h"
@@ -27,6 +32,8 @@ void registerModule(engine::Modules& m) {
   m.types<RobotController, DinosaurController, CarController, FlyerController>();  // forms
   m.types<WeaponLauncher, Projectile>();
   m.service<Reachability>().service<RemoteConfigService>().service<SimulatedAdNetworks>();
+  m.service<ServicesCore>().service<AnonymousSignIn>();
+  m.service<MarlinNetwork>().service<TarponNetwork>().service<GrouperNetwork>();
 }
 
 }  // namespace platform

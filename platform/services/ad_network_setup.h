@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <map>
 
 #include "engine/core/service.h"
@@ -32,7 +33,14 @@ struct AdNetworkSetup {
   [[nodiscard]] AdStep showOf(AdFormat f) const;
 };
 
-// The three simulated ad networks' set-up, which scripts steer with `ads NET ...`.
+// What a simulated network was asked to load of one format, and what it put on screen.
+struct AdCounts {
+  int64_t loads = 0;
+  int64_t shows = 0;
+};
+
+// The three simulated ad networks' set-up, which scripts steer with `ads NET ...`, and the
+// counts that `expect ads` reads.
 class SimulatedAdNetworks final : public engine::WorldService {
  public:
   explicit SimulatedAdNetworks(engine::World& /*world*/) {}
@@ -43,6 +51,15 @@ class SimulatedAdNetworks final : public engine::WorldService {
   [[nodiscard]] AdNetworkSetup& of(AdNetwork network) {
     return setUp.networks[static_cast<size_t>(network)];
   }
+  [[nodiscard]] AdCounts& countsOf(AdNetwork network, AdFormat format) {
+    return counts_[static_cast<size_t>(network)][static_cast<size_t>(format)];
+  }
+
+ private:
+  std::array<std::array<AdCounts, 4>, 3> counts_{};
 };
+
+// Where a banner sits on the screen.
+enum class AdPosition { TopCenter, TopLeft, TopRight, BottomCenter, BottomLeft, BottomRight };
 
 }  // namespace platform

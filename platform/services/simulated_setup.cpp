@@ -2,8 +2,10 @@
 
 #include "engine/core/world.h"
 #include "platform/services/ad_network_setup.h"
+#include "platform/services/anonymous_sign_in.h"
 #include "platform/services/reachability.h"
 #include "platform/services/remote_config.h"
+#include "platform/services/services_core.h"
 
 namespace platform {
 
@@ -11,6 +13,8 @@ void carrySimulatedSetUp(engine::World& from, engine::World& to) {
   to.service<Reachability>().setUp = from.service<Reachability>().setUp;
   to.service<RemoteConfigService>().setUp = from.service<RemoteConfigService>().setUp;
   to.service<SimulatedAdNetworks>().setUp = from.service<SimulatedAdNetworks>().setUp;
+  to.service<ServicesCore>().setUp = from.service<ServicesCore>().setUp;
+  to.service<AnonymousSignIn>().setUp = from.service<AnonymousSignIn>().setUp;
 }
 
 }  // namespace platform
