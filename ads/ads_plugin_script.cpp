@@ -1,5 +1,14 @@
 #include "ads/ads_plugin_script.h"
 
+#include "ads/grouper_ads.h"
+#include "ads/marlin.h"
+#include "ads/remote_control.h"
+#include "ads/tarpon_manager.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/store.h"
+#include "gameplay/progress_keys.h"
+#include "platform/services/tarpon_network.h"
+
 namespace ads {
 
 void AdsPluginScript::reflect(engine::Reflect<AdsPluginScript>& r) {
@@ -11,6 +20,10 @@ void AdsPluginScript::reflect(engine::Reflect<AdsPluginScript>& r) {
       .field("privacyPolicyURL", &AdsPluginScript::privacyPolicyURL)
       .field("onRewardedAdComplete", &AdsPluginScript::onRewardedAdComplete)
       .field("adCounter", &AdsPluginScript::adCounter)
+      .field("marlin", &AdsPluginScript::marlin)
+      .field("grouperAdsController", &AdsPluginScript::grouperAdsController)
+      .field("tarponManager", &AdsPluginScript::tarponManager)
+      .field("RemoteControl", &AdsPluginScript::RemoteControl)
       .field("bannerPosition", &AdsPluginScript::bannerPosition)
       .staticField("instance", &Statics::instance)
       .staticField("userConsent", &Statics::userConsent)
@@ -32,7 +45,10 @@ void AdsPluginScript::reflect(engine::Reflect<AdsPluginScript>& r) {
       .op("ShowPrivacyDialog", &AdsPluginScript::ShowPrivacyDialog)
       .op("RewardedNotAvailable", &AdsPluginScript::RewardedNotAvailable)
       .op("DisablePopup", &AdsPluginScript::DisablePopup)
-      .op("DestroyInterstitial", &AdsPluginScript::DestroyInterstitial);
+      .op("DestroyInterstitial", &AdsPluginScript::DestroyInterstitial)
+      .op("AcceptedGDPR", &AdsPluginScript::AcceptedGDPR)
+      .op("DoNotAcceptGDPR", &AdsPluginScript::DoNotAcceptGDPR)
+      .op("TermsOfServiceDialogClosed", &AdsPluginScript::TermsOfServiceDialogClosed);
 }
 
 AdsPluginScript* AdsPluginScript::Instance(engine::World& world) {
@@ -47,40 +63,68 @@ void AdsPluginScript::wake() {
   world().keepAcrossSceneChanges(sceneObject());
 }
 
-void AdsPluginScript::ShowInterstitial() {
-  if (offersAppOpenAd(adCounter++)) {
-    ShowAppOpenAd();
-    return;
+// Consent is read only here: on the first launch it is false whatever the player answers.
+// It is read before the first network starts, so that a player who accepted at an earlier
+// start gets personalised requests from the first one on.
+void AdsPluginScript::start() {
+  marlin = find<Marlin>();
+  grouperAdsController = sceneObject().findInChildren<GrouperAds>();
+  tarponManager = sceneObject().findInChildren<TarponManager>();
+  RemoteControl = sceneObject().findInChildren<ads::RemoteControl>();
+  engine::PersistentStore& store = world().store();
+  world().statics<Statics>().userConsent = store.getInt(progress::Consent, 0) == 1;
+  if (store.getInt(progress::GDPRShown, 0) != 0) {
+    TermsOfServiceDialogClosed();
+  } else {
+    if (consentDialog) consentDialog->setActive(true);
+    store.setInt(progress::GDPRShown, 1);
   }
-  // No network has an interstitial ready yet: nothing shows.
 }
 
-void AdsPluginScript::ShowRewardedAd() {
-  RewardedNotAvailable();
+void AdsPluginScript::AcceptedGDPR() {
+  world().store().setInt(progress::Consent, 1);
+  TermsOfServiceDialogClosed();
+}
+
+void AdsPluginScript::DoNotAcceptGDPR() {
+  TermsOfServiceDialogClosed();
+  world().store().setInt(progress::Consent, 0);
+}
+
+// The second and third networks start themselves whatever the ads switch says.
+void AdsPluginScript::TermsOfServiceDialogClosed() {
+  if (consentDialog) consentDialog->setActive(false);
+  if (loading) loading->setActive(true);
+  if (RemoteControl && RemoteControl->adsEnabled && marlin) marlin->InitializeMobileAds();
+  world().scenes().loadAsync(1);
 }
 
 bool AdsPluginScript::IsRewardedAvailable() const {
-  return false;
+  return marlin && marlin->rewardedAd && marlin->rewardedAd->isLoaded();
 }
 
 bool AdsPluginScript::IsinterstitailaAvailable() const {
-  return false;
+  return marlin && marlin->interstitialAd && marlin->interstitialAd->isLoaded();
 }
 
-void AdsPluginScript::RequestInterstitial() {}
-
-void AdsPluginScript::CreateAndLoadRewardedAd() {}
-
-void AdsPluginScript::requestBanner(BannerPosition position) {
-  bannerPosition = position;
-  ShowBanner();
+void AdsPluginScript::RequestInterstitial() {
+  if (marlin) marlin->RequestInit(0);
+  if (tarponManager) tarponManager->LoadInterstitial();
 }
 
-void AdsPluginScript::ShowBanner() {}
+void AdsPluginScript::CreateAndLoadRewardedAd() {
+  if (marlin) marlin->CreateAndLoadRewardedAd();
+  if (tarponManager) tarponManager->LoadRewardedAd();
+}
 
-void AdsPluginScript::HideBanner() {}
+void AdsPluginScript::HideBanner() {
+  if (marlin && marlin->bannerView) marlin->bannerView->hide();
+  if (tarponManager && tarponManager->bannerLoaded) tarponManager->HideBanner();
+}
 
-void AdsPluginScript::ShowAppOpenAd() {}
+void AdsPluginScript::ShowAppOpenAd() {
+  if (marlin) marlin->ShowAdIfAvailable();
+}
 
 void AdsPluginScript::ShowPrivacyDialog() {
   if (privacyDialog) privacyDialog->setActive(true);
@@ -97,6 +141,8 @@ void AdsPluginScript::DisablePopup() {
   if (rewardedNoAvailablePopup) rewardedNoAvailablePopup->setActive(false);
 }
 
-void AdsPluginScript::DestroyInterstitial() {}
+void AdsPluginScript::DestroyInterstitial() {
+  if (marlin && marlin->interstitialAd) marlin->interstitialAd->destroy();
+}
 
 }  // namespace ads

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
+#include "ads/network_order.h"
 #include "engine/app/screen_orientation.h"
 #include "engine/core/world.h"
 #include "engine/reflect/reflect.h"
 
 namespace ads {
+
+class Marlin;
+class GrouperAds;
+class TarponManager;
+class RemoteControl;
 
 // Every fourth interstitial request, counted from the first (the 1st, 5th, 9th ...), offers
 // the app-open ad instead; requestsBefore is how many came before this one.
@@ -18,8 +25,10 @@ namespace ads {
 // videos, banners and the privacy dialog. Every operation returns at once and reports no
 // failure; a caller that needs to know a rewarded video paid listens to onRewardedAdComplete.
 //
-// The mediation between the three networks fills the operations that need a network; until
-// a network has something ready, each takes its "nothing available" path.
+// It mediates between three ad networks: for each request it tries them in the order the
+// remote priorities name and tells the first one with something ready to show it. It runs
+// the consent dialog on the first launch, then starts the first network (when the remote
+// ads switch is on) and loads the scene that follows.
 class AdsPluginScript final : public engine::Component {
   MECHSHIFT_TYPE(AdsPluginScript);
 
@@ -34,6 +43,10 @@ class AdsPluginScript final : public engine::Component {
   std::string privacyPolicyURL;
   engine::Event<> onRewardedAdComplete;
   int adCounter = 0;
+  engine::Ref<Marlin> marlin;
+  engine::Ref<GrouperAds> grouperAdsController;
+  engine::Ref<TarponManager> tarponManager;
+  engine::Ref<ads::RemoteControl> RemoteControl;
   BannerPosition bannerPosition = BannerPosition::Bottom;
 
   struct Statics {
@@ -65,11 +78,23 @@ class AdsPluginScript final : public engine::Component {
   void DisablePopup();
   void DestroyInterstitial();
 
+  // The consent dialog's buttons.
+  void AcceptedGDPR();
+  void DoNotAcceptGDPR();
+  void TermsOfServiceDialogClosed();
+
  protected:
   void wake() override;
+  void start() override;
 
  private:
+  enum class AdKind { Interstitial, Rewarded, Banner };
   void requestBanner(BannerPosition position);
+  [[nodiscard]] std::optional<NetworkOrder> orderOf(AdKind kind) const;
+  [[nodiscard]] bool hasReady(platform::AdNetwork network, AdKind kind) const;
+  void tellToShow(platform::AdNetwork network, AdKind kind);
+  // Tells the first network in order that has one ready to show it; false when none has.
+  bool showFirstReady(const NetworkOrder& order, AdKind kind);
 };
 
 }  // namespace ads
