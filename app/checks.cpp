@@ -114,9 +114,10 @@ CheckResult urlCheck(Script& script, Args& args) {
           opened.empty() ? "no address opened" : fmt::format("{}", fmt::join(shown, ", "))};
 }
 
-CheckResult adsCheck(Args& args) {
-  (void)parseAdCountCheck(args);
-  notAvailableYet("expect ads");
+CheckResult adsCheck(Script& script, Args& args) {
+  const AdCountCheck check = parseAdCountCheck(args);
+  const int64_t count = countedAds(script.world(), check);
+  return compared(Value::of(count), check.op, Value::of(check.count));
 }
 
 }  // namespace
@@ -138,7 +139,7 @@ CheckResult evaluateCheck(Script& script, Args args) {
     if (first.text == "log") return logCheck(script, args);
     if (first.text == "played") return playedCheck(script, args);
     if (first.text == "url") return urlCheck(script, args);
-    if (first.text == "ads") return adsCheck(args);
+    if (first.text == "ads") return adsCheck(script, args);
   }
   return valueCheck(script, first, args);
 }

@@ -50,8 +50,10 @@ AdStep step(Args& args, std::initializer_list<std::string_view> outcomes, double
 
 }  // namespace
 
-void notAvailableYet(std::string_view verb) {
-  throw ScriptError(std::string(verb) + ": not available yet (no simulated network counts ads)");
+int64_t countedAds(engine::World& world, const AdCountCheck& check) {
+  const platform::AdCounts& counts =
+      world.service<platform::SimulatedAdNetworks>().countsOf(check.network, check.format);
+  return check.shows ? counts.shows : counts.loads;
 }
 
 void setUpNetwork(engine::World& world, Args& args) {

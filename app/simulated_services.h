@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <string_view>
 
 #include "app/compare.h"
 #include "platform/services/ad_network_setup.h"
@@ -30,8 +29,7 @@ void setUpRemote(engine::World& world, Args& args);
 void setUpAds(engine::World& world, Args& args);
 [[nodiscard]] AdCountCheck parseAdCountCheck(Args& args);
 
-// `expect ads` is read in full, then stops the script with this error: no simulated
-// network counts its ads yet.
-[[noreturn]] void notAvailableYet(std::string_view verb);
+// What the check counts: loads asked of the network, or ads it put on screen.
+[[nodiscard]] int64_t countedAds(engine::World& world, const AdCountCheck& check);
 
 }  // namespace mechshift

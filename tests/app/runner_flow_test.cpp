@@ -137,13 +137,11 @@ TEST(RunnerScenes, AScriptThatCannotBeReadIsOneFailure) {
                         missing, folderItself));
 }
 
-TEST(RunnerServices, SimulatedServiceVerbsAreReadInFullThenNotAvailableYet) {
+TEST(RunnerServices, SimulatedServiceVerbsRejectBadArguments) {
   const struct {
     const char* line;
     const char* message;
   } cases[] = {
-      {"expect ads first rewarded shows == 1", "expect ads: not available yet"},
-      {"expect ads third appopen loads >= 2", "expect ads: not available yet"},
       {"network maybe", "network: expects on or off, got maybe"},
       {"remote origin far", "remote: expects remote or cached or default, got far"},
       {"remote int Lives many", "remote: expects a value (a whole number), got many"},
@@ -167,6 +165,16 @@ TEST(RunnerServices, SimulatedServiceVerbsAreReadInFullThenNotAvailableYet) {
                                                                  << outcome.output;
     EXPECT_TRUE(outcome.output.ends_with("\n0 passed, 1 failed\n")) << outcome.output;
   }
+}
+
+TEST(RunnerServices, ExpectAdsCountsWhatTheSimulatedNetworksDid) {
+  ScriptFolder folder;
+  const auto outcome = folder.runText(
+      "expect ads first rewarded shows == 0\n"
+      "expect ads third appopen loads >= 1\n");
+  EXPECT_EQ(outcome.output, fmt::format("FAIL {}:2: expect ads third appopen loads >= 1 (got 0)\n"
+                                        "1 passed, 1 failed\n",
+                                        folder.path("t.scn")));
 }
 
 TEST(RunnerServices, FillTheWorldsSimulatedServices) {
