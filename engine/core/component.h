@@ -59,8 +59,10 @@ class Component : public Entity {
   virtual void wake() {}
   virtual void onEnable() {}
   virtual void start() {}
-  virtual void update() {}
-  virtual void physicsStep() {}
+  // A class without an update or physics step of its own drops out of that walk after its
+  // first call: a component that waits costs nothing per frame.
+  virtual void update() { lacksUpdate_ = true; }
+  virtual void physicsStep() { lacksPhysicsStep_ = true; }
   virtual void onDisable() {}
   virtual void onDestroy() {}
   // Contacts, raised once when a contact begins (by the physics or the scenario verbs).
@@ -84,6 +86,8 @@ class Component : public Entity {
   bool enabledHookRan_ = false;  // onEnable ran and onDisable has not since
   bool started_ = false;
   bool startQueued_ = false;
+  bool lacksUpdate_ = false;
+  bool lacksPhysicsStep_ = false;
   std::vector<SequenceHandle> sequences_;
 };
 

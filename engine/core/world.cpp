@@ -155,6 +155,7 @@ void World::activate(Component& c) {
   }
   if (c.enabled_ && !c.enabledHookRan_) {
     c.enabledHookRan_ = true;
+    updates_.stale = physicsSteps_.stale = true;
     c.onEnable();
     queueStart(c);
   }
@@ -290,6 +291,7 @@ const std::vector<Component*>& World::componentsInOrder() const {
       for (SceneObject* root : scene->roots_) appendInOrder(*root, order_);
     }
     orderDirty_ = false;
+    ++orderGeneration_;
   }
   return order_;
 }

@@ -184,7 +184,13 @@ class World {
   void runStarts();
   void runPhysicsStep(float dt);
   void runUpdates();
-  void runStartedHook(void (Component::*hook)());
+  // The components that may have the hook, in order.
+  struct HookWalk {
+    std::vector<Component*> components;
+    uint64_t orderGeneration = 0;
+    bool stale = true;
+  };
+  void runStartedHook(void (Component::*hook)(), bool Component::*lacks, HookWalk& walk);
   void runDelayedDestroys();
   void queueStart(Component& component);
   void activate(Component& component);
@@ -222,6 +228,9 @@ class World {
   std::vector<Component*> pendingStarts_;
   mutable std::vector<Component*> order_;
   mutable bool orderDirty_ = true;
+  mutable uint64_t orderGeneration_ = 0;
+  HookWalk updates_;
+  HookWalk physicsSteps_;
   std::vector<Component*> walkBuffer_;
   struct DelayedDestroy {
     double due;

@@ -30,27 +30,41 @@ void World::runStarts() {
     c->startQueued_ = false;
     if (c->started_ || !c->isActiveAndEnabled()) continue;
     c->started_ = true;
+    updates_.stale = physicsSteps_.stale = true;
     c->start();
   }
 }
 
 void World::runPhysicsStep(float dt) {
-  runStartedHook(&Component::physicsStep);
+  runStartedHook(&Component::physicsStep, &Component::lacksPhysicsStep_, physicsSteps_);
   for (auto& service : services_) service->physicsStep(dt);
 }
 
 void World::runUpdates() {
-  runStartedHook(&Component::update);
+  runStartedHook(&Component::update, &Component::lacksUpdate_, updates_);
 }
 
-// Walks a copy of the order (components added during the walk wait for their start); the
-// copy's buffer is kept between frames.
-void World::runStartedHook(void (Component::*hook)()) {
-  std::vector<Component*> walk = std::move(walkBuffer_);
+// Walks a copy of the started, enabled components that may have the hook (components added
+// during the walk wait for their start); the copy's buffer is kept between frames. The list
+// is rebuilt when the order changes, when a component starts or is enabled, and when one
+// turns out to lack the hook. Memory of components destroyed during the walk is released
+// only between frames.
+void World::runStartedHook(void (Component::*hook)(), bool Component::*lacks, HookWalk& hooked) {
   const std::vector<Component*>& order = componentsInOrder();
-  walk.assign(order.begin(), order.end());
+  if (hooked.stale || hooked.orderGeneration != orderGeneration_) {
+    hooked.components.clear();
+    for (Component* c : order) {
+      if (c->started_ && c->enabledHookRan_ && !(c->*lacks)) hooked.components.push_back(c);
+    }
+    hooked.orderGeneration = orderGeneration_;
+    hooked.stale = false;
+  }
+  std::vector<Component*> walk = std::move(walkBuffer_);
+  walk.assign(hooked.components.begin(), hooked.components.end());
   for (Component* c : walk) {
-    if (c->started_ && c->isActiveAndEnabled()) (c->*hook)();
+    if (!c->started_ || !c->isActiveAndEnabled()) continue;
+    (c->*hook)();
+    if (c->*lacks) hooked.stale = true;
   }
   walkBuffer_ = std::move(walk);
 }

@@ -135,6 +135,32 @@ TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesButKeepsItsCalls) {
   EXPECT_EQ(p.calls, 3);
 }
 
+// Overrides no hook.
+class Quiet final : public engine::Component {
+  MECHSHIFT_TYPE(Quiet) {}
+};
+
+// Components without a per-frame hook of their own drop out of the frame's walks; the walks
+// still follow every component that is enabled, activated or created later, in order.
+TEST_F(LifecycleTest, FrameWalksFollowEnablingActivationAndNewComponents) {
+  for (int i = 0; i < 3; ++i) world.createObject("Quiet").add<Quiet>();
+  auto& a = probe(world.createObject("A"), "a");
+  auto& hidden = world.createObject("B");
+  hidden.setActive(false);
+  probe(hidden, "b");
+  world.step();
+  world.step();
+  a.setEnabled(false);
+  world.step();
+  a.setEnabled(true);
+  hidden.setActive(true);
+  world.step();
+  probe(world.createObject("C"), "c");
+  world.step();
+  EXPECT_THAT(only(journal, "update"), ElementsAre("a update", "a update", "a update", "b update",
+                                                   "a update", "b update", "c update"));
+}
+
 TEST_F(LifecycleTest, ContactsReachBothSides) {
   auto& a = world.createObject("A");
   auto& b = world.createObject("B");
