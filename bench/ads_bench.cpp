@@ -96,6 +96,26 @@ void BM_AdsShowInterstitialRouted(benchmark::State& state) {
 }
 BENCHMARK(BM_AdsShowInterstitialRouted);
 
+// The same walk ending at the third network, which counts as ready once started and is told
+// to show: its two log lines, the show and the reload are asked of its SDK. The runs are
+// bounded, since the log keeps every line.
+void BM_AdsShowInterstitialToTheThirdNetwork(benchmark::State& state) {
+  const AdsContent content;
+  engine::World world(configFor(&content));
+  auto& networks = world.service<platform::SimulatedAdNetworks>();
+  for (auto network : {platform::AdNetwork::First, platform::AdNetwork::Second}) {
+    networks.of(network).load[platform::AdFormat::Interstitial] = {platform::AdOutcome::Fail, 0.5};
+  }
+  networks.of(platform::AdNetwork::First).load[platform::AdFormat::AppOpen] = {
+      platform::AdOutcome::Fail, 0.5};
+  startAds(world);
+  ads::AdsPluginScript& service = *ads::AdsPluginScript::Instance(world);
+  const auto begin = std::chrono::steady_clock::now();
+  for (auto _ : state) service.ShowInterstitial();
+  perIteration(state, std::chrono::steady_clock::now() - begin);
+}
+BENCHMARK(BM_AdsShowInterstitialToTheThirdNetwork)->Iterations(200000);
+
 template <bool withAds>
 void runIdleFrames(benchmark::State& state) {
   const AdsContent content;
