@@ -33,7 +33,7 @@ void SimulatedNetwork::load(AdFormat format, const std::string& unit, uint64_t h
                             std::function<void(bool filled)> then) {
   countLoad(format);
   after(setUp().loadOf(format), [this, format, unit, holder, then = std::move(then)](AdOutcome o) {
-    const bool filled = o == AdOutcome::Ok;
+    const bool filled = o == AdOutcome::Ok && !unit.empty();  // no account has an empty id
     if (filled) fills_[{format, unit}] = holder;
     then(filled);
   });

@@ -30,9 +30,11 @@ TEST_F(AdNetworksTest, AUnitHoldsOneLoadedAdWhichAShowUsesUp) {
   tarpon.interstitials.hidden.add([&](std::string unit) { heard.push_back(unit + " hidden"); });
   tarpon.loadInterstitial("u");
   tarpon.loadInterstitial("u");
+  tarpon.loadInterstitial("");  // no account has an empty id
   frames(5);
   EXPECT_TRUE(tarpon.isInterstitialReady("u"));
   EXPECT_FALSE(tarpon.isInterstitialReady("v"));
+  EXPECT_FALSE(tarpon.isInterstitialReady(""));
   tarpon.showInterstitial("u");
   EXPECT_FALSE(tarpon.isInterstitialReady("u"));
   tarpon.showInterstitial("u");
@@ -40,7 +42,7 @@ TEST_F(AdNetworksTest, AUnitHoldsOneLoadedAdWhichAShowUsesUp) {
   EXPECT_THAT(heard, ElementsAre("u AdNotReady"));
   frames(10);
   EXPECT_THAT(heard, ElementsAre("u AdNotReady", "u hidden"));
-  EXPECT_EQ(counts(AdNetwork::Second, AdFormat::Interstitial).loads, 2);
+  EXPECT_EQ(counts(AdNetwork::Second, AdFormat::Interstitial).loads, 3);
   EXPECT_EQ(counts(AdNetwork::Second, AdFormat::Interstitial).shows, 1);
 }
 
