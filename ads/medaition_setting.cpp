@@ -71,7 +71,7 @@ const MedaitionSetting& MedaitionSetting::of(engine::World& world) {
   try {
     stored = read(world);
   } catch (const engine::ContentError& e) {
-    world.log().error(e.what());
+    world.log().engineError(e.what());
     stored = MedaitionSetting{};
     for (auto* ids : {&stored->marlinAppOpenAdId, &stored->marlinBannerAdId,
                       &stored->marlinIntertetitalAdId, &stored->marlinRewardedAdId}) {

@@ -283,7 +283,7 @@ void Scheduler::perform(const std::function<void()>& action) {
   try {
     action();
   } catch (const std::exception& e) {
-    world_.log().error(std::string("a queued action failed: ") + e.what());
+    world_.log().engineError(std::string("a queued action failed: ") + e.what());
   }
 }
 
