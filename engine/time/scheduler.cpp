@@ -18,6 +18,18 @@ void pruneWhenFull(std::vector<T>& items, Finished finished) {
   const size_t n = items.size();
   if (n >= 8 && (n & (n - 1)) == 0) std::erase_if(items, finished);
 }
+
+// A free slot of the table, reused when one was released, else a new one at the end.
+template <class Slot>
+uint32_t takeSlot(std::vector<Slot>& slots, std::vector<uint32_t>& free) {
+  if (!free.empty()) {
+    const uint32_t slot = free.back();
+    free.pop_back();
+    return slot;
+  }
+  slots.emplace_back();
+  return static_cast<uint32_t>(slots.size() - 1);
+}
 }  // namespace
 
 namespace detail {
@@ -46,14 +58,7 @@ Scheduler::~Scheduler() {
 // --- sequences
 
 uint32_t Scheduler::allocateSequence() {
-  uint32_t slot;
-  if (!freeSequences_.empty()) {
-    slot = freeSequences_.back();
-    freeSequences_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(sequences_.size());
-    sequences_.emplace_back();
-  }
+  const uint32_t slot = takeSlot(sequences_, freeSequences_);
   sequences_[slot].live = true;
   ++liveSequences_;
   return slot;
@@ -179,14 +184,7 @@ double Scheduler::now(TimeKind clock) const {
 }
 
 void Scheduler::schedule(Component& owner, const OpInfo& op, Delay delay, double interval) {
-  uint32_t slot;
-  if (!freeCalls_.empty()) {
-    slot = freeCalls_.back();
-    freeCalls_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(calls_.size());
-    calls_.emplace_back();
-  }
+  const uint32_t slot = takeSlot(calls_, freeCalls_);
   CallSlot& c = calls_[slot];
   c.owner = owner.handle();
   c.op = &op;
@@ -259,14 +257,7 @@ void Scheduler::runCall(const Timer& timer) {
 // --- actions of world services
 
 void Scheduler::callLater(Delay delay, std::function<void()> action) {
-  uint32_t slot;
-  if (!freeActions_.empty()) {
-    slot = freeActions_.back();
-    freeActions_.pop_back();
-  } else {
-    slot = static_cast<uint32_t>(actions_.size());
-    actions_.emplace_back();
-  }
+  const uint32_t slot = takeSlot(actions_, freeActions_);
   ActionSlot& a = actions_[slot];
   a.action = std::move(action);
   a.live = true;
