@@ -134,9 +134,6 @@ Node Resolver::typeRoot(const ValuePath& path, size_t& next) const {
   const std::string where = path.typeName + (path.activeOnly ? "!" : "");
   if (!path.steps.empty() && path.steps[0].kind == PathStep::Kind::Member) {
     if (const engine::StaticFieldInfo* s = type->findStatic(path.steps[0].name)) {
-      if (s->secret) {
-        throw ScriptError(where + "." + s->name + " is a secret: scripts may not read or write it");
-      }
       next = 1;
       return dataNode(*s->type, s->address(world_), where + "." + s->name);
     }

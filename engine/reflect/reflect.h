@@ -191,13 +191,6 @@ class Reflect {
     return *this;
   }
 
-  template <class F, class S>
-  Reflect& secretStaticField(std::string name, F S::*member) {
-    staticField(std::move(name), member);
-    info_.statics.back().secret = true;
-    return *this;
-  }
-
   // One per world, reached through World::instance<T>() and the static field `instance`.
   Reflect& singleton(SingletonRule rule) {
     static_assert(std::is_base_of_v<Component, T>, "only components are singletons");

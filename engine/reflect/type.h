@@ -80,7 +80,6 @@ struct StaticFieldInfo {
   std::string name;
   const TypeInfo* type = nullptr;
   std::function<void*(World&)> address;
-  bool secret = false;
 };
 
 // Everything the engine knows of one type, built once from the type's registration list.
