@@ -21,7 +21,7 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
   }
   scheduler_ = std::make_unique<Scheduler>(*this);
   assets_ = std::make_unique<AssetStore>(*this);
-  survivors_ = std::make_unique<Scene>("DontDestroyOnLoad", "", -1);
+  survivors_ = std::make_unique<Scene>("KeptAcrossScenes", "", -1);
   survivors_->loaded_ = true;
   templates_ = std::make_unique<Scene>("Templates", "", -1);
   scenes_ = std::make_unique<SceneManager>(*this);
