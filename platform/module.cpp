@@ -6,6 +6,7 @@
 #include "platform/forms/flyer_controller.h"
 #include "platform/forms/robot_controller.h"
 #include "platform/minimap/minimap.h"
+#include "platform/prizes/prize_board.h"
 #include "platform/rig/camera_noise.h"
 #include "platform/rig/follow_camera.h"
 #include "platform/rig/follow_rig_controller.h"
@@ -31,6 +32,7 @@ void registerModule(engine::Modules& m) {
   m.types<Waypoint, WaypointPath, WaypointMover, TrafficManager, Minimap>();
   m.types<RobotController, DinosaurController, CarController, FlyerController>();  // forms
   m.types<WeaponLauncher, Projectile>();
+  m.types<Prize, PrizeBoard, DailyPrizes, TimedPrizes>();  // daily and timed rewards
   m.service<Reachability>().service<RemoteConfigService>().service<SimulatedAdNetworks>();
   m.service<ServicesCore>().service<AnonymousSignIn>();
   m.service<MarlinNetwork>().service<TarponNetwork>().service<GrouperNetwork>();
