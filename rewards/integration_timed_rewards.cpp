@@ -1,0 +1,32 @@
+#include "rewards/integration_timed_rewards.h"
+
+#include "engine/store/store.h"
+#include "gameplay/progress_keys.h"
+#include "platform/prizes/prize_board.h"
+#include "rewards/prize_claims.h"
+
+namespace rewards {
+
+void IntegrationTimedRewards::reflect(engine::Reflect<IntegrationTimedRewards>& r) {
+  r.op("OnClaimPrizeTimedRewards", &IntegrationTimedRewards::OnClaimPrizeTimedRewards);
+}
+
+void IntegrationTimedRewards::onEnable() {
+  listenToPrizeClaims<platform::TimedPrizes>(*this,
+                                             &IntegrationTimedRewards::OnClaimPrizeTimedRewards);
+}
+
+void IntegrationTimedRewards::onDisable() {
+  stopListeningToPrizeClaims<platform::TimedPrizes>(
+      *this, &IntegrationTimedRewards::OnClaimPrizeTimedRewards);
+}
+
+void IntegrationTimedRewards::OnClaimPrizeTimedRewards(int index) {
+  const auto prize = lookUpPrize<platform::TimedPrizes>(world(), index);
+  if (!prize) return;
+  engine::PersistentStore& store = world().store();
+  store.setInt(progress::MyRewardKey, store.getInt(progress::MyRewardKey) + prize->amount);
+  store.flush();
+}
+
+}  // namespace rewards

@@ -1,0 +1,20 @@
+#include "engine/core/modules.h"
+#include "rewards/claim_reward_panel.h"
+#include "rewards/daily_rewardds.h"
+#include "rewards/integration_timed_rewards.h"
+#include "rewards/manager_for_rewards.h"
+#include "rewards/reward_manager_script.h"
+#include "rewards/reward_pref.h"
+#include "rewards/rewardd.h"
+#include "rewards/rewardred_video_ad_script.h"
+#include "rewards/watch_video_script.h"
+
+namespace rewards {
+
+void registerModule(engine::Modules& modules) {
+  modules.types<Rewardd, RewardPref, ManagerForRewards, ClaimRewardPanel, DailyRewardds>();
+  modules.types<WatchVideoScript, RewardredVideoAdScript>();
+  modules.types<RewardManagerScript, IntegrationTimedRewards>();
+}
+
+}  // namespace rewards

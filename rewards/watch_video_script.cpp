@@ -1,0 +1,42 @@
+#include "rewards/watch_video_script.h"
+
+#include "engine/store/store.h"
+#include "gameplay/progress_keys.h"
+#include "rewards/rewarded_ad_listener.h"
+
+namespace rewards {
+
+void WatchVideoScript::reflect(engine::Reflect<WatchVideoScript>& r) {
+  r.field("isWatchVideoButtonPressed", &WatchVideoScript::isWatchVideoButtonPressed)
+      .field("totalEarning", &WatchVideoScript::totalEarning)
+      .op("WatchVideoButton", &WatchVideoScript::WatchVideoButton)
+      .op("OneLifeAdd", &WatchVideoScript::OneLifeAdd)
+      .op("NoWatchVideo", &WatchVideoScript::NoWatchVideo);
+}
+
+void WatchVideoScript::onEnable() {
+  listenToRewardedAds(*this, &WatchVideoScript::OneLifeAdd);
+}
+
+void WatchVideoScript::onDisable() {
+  stopListeningToRewardedAds(*this, &WatchVideoScript::OneLifeAdd);
+}
+
+void WatchVideoScript::WatchVideoButton() {
+  isWatchVideoButtonPressed = true;
+  if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->ShowRewardedAd();
+}
+
+void WatchVideoScript::OneLifeAdd() {
+  engine::PersistentStore& store = world().store();
+  totalEarning = store.getInt(progress::TotalEarning) + kGrant;
+  store.setInt(progress::TotalEarning, totalEarning);
+  store.flush();
+}
+
+void WatchVideoScript::NoWatchVideo() {
+  isWatchVideoButtonPressed = false;
+  sceneObject().setActive(false);
+}
+
+}  // namespace rewards
