@@ -13,7 +13,7 @@
 // The menu scene's load and the cost of its panel transitions.
 namespace {
 
-const std::string kMenuFile = MECHSHIFT_CONTENT_DIR "/scenes/main_menu.json";
+const std::string kMenuFile = MECHSHIFT_CONTENT_DIR "/scenes/menu.json";
 
 std::unique_ptr<engine::World> gameWorld() {
   engine::WorldConfig config;

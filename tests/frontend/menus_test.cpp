@@ -80,8 +80,8 @@ struct MainMenu : testing::Test, gametest::MenuWorld {
   MainMenuScript& menu = menuPanel.add<MainMenuScript>();
 
   MainMenu() {
-    bar.maxValue = 100;
-    bar.wholeNumbers = true;
+    bar.setMax(100);
+    bar.setWholeNumbers(true);
     ads.privacyDialog = &privacy;
     menu.nextPanel = &next;
     menu.loading = &loading;

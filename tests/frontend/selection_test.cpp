@@ -33,7 +33,7 @@ struct Selection : testing::Test, gametest::MenuWorld {
 
   Selection() : levels(addLevels()) {
     loading.setActive(false);
-    bar.maxValue = 100;
+    bar.setMax(100);
     mode.bgMusic = &music;
     mode.previousPanel = &previous;
     mode.loading = &loading;

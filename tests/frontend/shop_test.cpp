@@ -73,7 +73,7 @@ struct Shop : testing::Test, gametest::MenuWorld {
     }
     for (auto* bar : {&s.healthBar, &s.powerBar, &s.defenseBar, &s.loadingBar}) {
       Slider& slider = gametest::addTo<Slider>(world, "Bar", &shopPanel);
-      slider.maxValue = 100;
+      slider.setMax(100);
       *bar = &slider;
     }
     s.Earning = &gametest::addTo<engine::TextLabel>(world, "Earning", &shopPanel);
