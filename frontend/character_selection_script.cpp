@@ -67,13 +67,13 @@ void characterSelectionScript::wake() {
 void characterSelectionScript::onEnable() {
   engine::PersistentStore& store = world().store();
   store.setInt(progress::Selectedcharacter, 1);
-  hide(leftArrow);
+  engine::setActive(leftArrow, false);
   Deactivateall();
-  show(rightArrow);
+  engine::setActive(rightArrow, true);
   characterIndex() = 0;
   CharacterReact();
   SpecsChecker();
-  if (!characters.empty()) show(characters.front());
+  if (!characters.empty()) engine::setActive(characters.front(), true);
   store.setInt(progress::characterOwned(0), 1);
   CheckLocks();
 }
@@ -105,15 +105,15 @@ bool characterSelectionScript::shownIsOwned() {
 }
 
 void characterSelectionScript::CheckLocks() {
-  hide(lockedImage);
+  engine::setActive(lockedImage, false);
   if (shownIsOwned()) {
-    hide(price);
-    hide(lockedImage);
-    hide(buyButton);
+    engine::setActive(price, false);
+    engine::setActive(lockedImage, false);
+    engine::setActive(buyButton, false);
   } else {
-    show(buyButton);
-    show(lockedImage);
-    show(price);
+    engine::setActive(buyButton, true);
+    engine::setActive(lockedImage, true);
+    engine::setActive(price, true);
   }
 }
 
@@ -133,20 +133,19 @@ void characterSelectionScript::CharacterReact() {
 }
 
 void characterSelectionScript::Deactivateall() {
-  for (const auto& model : characters) hide(model);
+  for (const auto& model : characters) engine::setActive(model, false);
 }
 
 void characterSelectionScript::LeftButtonFun() {
   browse(-1);
-  show(rightArrow);
-  if (leftArrow) leftArrow->setActive(characterIndex() != 0);
+  engine::setActive(rightArrow, true);
+  engine::setActive(leftArrow, characterIndex() != 0);
 }
 
 void characterSelectionScript::RightButtonFun() {
   browse(+1);
-  show(leftArrow);
-  if (rightArrow)
-    rightArrow->setActive(static_cast<size_t>(characterIndex()) + 1 != characters.size());
+  engine::setActive(leftArrow, true);
+  engine::setActive(rightArrow, static_cast<size_t>(characterIndex()) + 1 != characters.size());
 }
 
 // One step along the row, never past either end.
@@ -160,7 +159,7 @@ void characterSelectionScript::browse(int step) {
 
 void characterSelectionScript::showCharacter(int index) {
   if (index >= 0 && static_cast<size_t>(index) < characters.size()) {
-    show(characters[static_cast<size_t>(index)]);
+    engine::setActive(characters[static_cast<size_t>(index)], true);
   }
   CharacterReact();
   SpecsChecker();
@@ -173,7 +172,7 @@ void characterSelectionScript::showCharacter(int index) {
 void characterSelectionScript::Next() {
   if (!shownIsOwned()) {
     clickSound(world());
-    show(unlockPanel);
+    engine::setActive(unlockPanel, true);
     return;
   }
   world().store().setInt(progress::Selectedcharacter, characterIndex() + 1);
@@ -190,7 +189,7 @@ void characterSelectionScript::BuyButton() {
   engine::PersistentStore& store = world().store();
   const int balance = store.getInt(progress::TotalEarning);
   if (info == nullptr || shownIsOwned() || balance < info->price) {
-    show(insufficientCashPanel);
+    engine::setActive(insufficientCashPanel, true);
     return;
   }
   const int left = balance - info->price;
@@ -202,25 +201,25 @@ void characterSelectionScript::BuyButton() {
                                                 kBalanceSeconds, true,
                                                 engine::ScrambleMode::Numerals, "00");
   }
-  hide(buyButton);
+  engine::setActive(buyButton, false);
 }
 
 void characterSelectionScript::Yes() {
   BuyButton();
   clickSound(world());
-  hide(unlockPanel);
+  engine::setActive(unlockPanel, false);
   CheckLocks();
 }
 
 void characterSelectionScript::NO() {
   clickSound(world());
-  hide(unlockPanel);
+  engine::setActive(unlockPanel, false);
   CheckLocks();
 }
 
 void characterSelectionScript::OK() {
   clickSound(world());
-  hide(insufficientCashPanel);
+  engine::setActive(insufficientCashPanel, false);
 }
 
 void characterSelectionScript::Back() {

@@ -1,6 +1,7 @@
 #include "frontend/cross_promotion_handler.h"
 
 #include "engine/widgets/button.h"
+#include "gameplay/audio_handler.h"
 
 namespace frontend {
 
@@ -16,6 +17,7 @@ void CrossPromotionHandler::start() {
 
 void CrossPromotionHandler::OpenLink() {
   world().app().openUrl(playstoreLink);
+  if (auto* sounds = world().instance<gameplay::AudioHandler>()) sounds->NormalClick();
 }
 
 }  // namespace frontend

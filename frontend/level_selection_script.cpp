@@ -86,28 +86,28 @@ void LevelSelectionScript::Selectlevel() {
 void LevelSelectionScript::pick(int level) {
   levelNum = level;
   world().store().setInt(progress::Level, levelNum);
-  if (lockLevelPanel) lockLevelPanel->setActive(isLocked(levelNum));
+  engine::setActive(lockLevelPanel, isLocked(levelNum));
   NextButtonFunction();
 }
 
 void LevelSelectionScript::NextButtonFunction() {
   clickSound(world());
   if (isLocked(levelNum)) {
-    show(lockLevelPanel);
+    engine::setActive(lockLevelPanel, true);
     return;
   }
-  show(loading);
+  engine::setActive(loading, true);
   startSequence(Wait());
 }
 
 void LevelSelectionScript::OkButtonClick() {
   clickSound(world());
-  hide(lockLevelPanel);
+  engine::setActive(lockLevelPanel, false);
 }
 
 void LevelSelectionScript::BackButton() {
   clickSound(world());
-  show(loading);
+  engine::setActive(loading, true);
   startSequence(WaitForLoading(previousPanel));
   if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->ShowInterstitial();
 }

@@ -28,7 +28,8 @@ void MainMenuScript::reflect(engine::Reflect<MainMenuScript>& r) {
 void MainMenuScript::start() {
   if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->RequestBannerTopRight();
   world().clock().setTimeScale(1.0f);
-  if (world().statics<rewards::DailyRewardds::Statics>().canClaimReward) show(dailyRewardPanel);
+  if (world().statics<rewards::DailyRewardds::Statics>().canClaimReward)
+    engine::setActive(dailyRewardPanel, true);
 }
 
 void MainMenuScript::update() {
@@ -38,7 +39,7 @@ void MainMenuScript::update() {
 // The interstitial is asked for after the transition has begun, so it opens over it.
 void MainMenuScript::PlayButton() {
   clickSound(world());
-  show(loading);
+  engine::setActive(loading, true);
   startSequence(WaitForLoading(nextPanel));
   if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->ShowInterstitial();
 }
@@ -49,12 +50,12 @@ void MainMenuScript::DoLoadingAnimation(engine::Ref<engine::SceneObject> objectT
 
 void MainMenuScript::OpenDailyReward() {
   clickSound(world());
-  show(dailyRewardPanel);
+  engine::setActive(dailyRewardPanel, true);
 }
 
 void MainMenuScript::Exitbtn() {
   clickSound(world());
-  show(exitDialogue);
+  engine::setActive(exitDialogue, true);
 }
 
 void MainMenuScript::YesButton() {
@@ -64,7 +65,7 @@ void MainMenuScript::YesButton() {
 
 void MainMenuScript::NoButton() {
   clickSound(world());
-  hide(exitDialogue);
+  engine::setActive(exitDialogue, false);
 }
 
 void MainMenuScript::OpenPrivacyPolicy() {

@@ -38,20 +38,20 @@ void ModeSelectionScript::SelectMode(int modeNo) {
 }
 
 void ModeSelectionScript::MissionMode() {
-  show(loading);
+  engine::setActive(loading, true);
   setBar(loadingbar, 0.0f);
   if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->ShowInterstitial();
   DoLoadingAnimation(nextPanels.empty() ? nullptr : nextPanels.front());
 }
 
 void ModeSelectionScript::OpenWorldMode() {
-  show(loading);
+  engine::setActive(loading, true);
   DoLoadingAnimationOpenWorld(tapToLoadButtonOpenWorld);
 }
 
 void ModeSelectionScript::BackButton() {
   clickSound(world());
-  show(loading);
+  engine::setActive(loading, true);
   DoLoadingAnimation(previousPanel);
   if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->ShowInterstitial();
 }

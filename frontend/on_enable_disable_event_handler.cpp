@@ -15,7 +15,7 @@ void OnEnableDisableEventHandler::RegisterDesignEvent(std::string /*eventString*
 
 void OnEnableDisableEventHandler::onEnable() {
   const int openings = ++world().statics<Statics>().dialogueShowCounter;
-  if (counter != 0 && openings % counter == 0 && dialogue) dialogue->setActive(true);
+  if (counter != 0 && openings % counter == 0) engine::setActive(dialogue, true);
   onEnableEvent.raise();
 }
 

@@ -45,17 +45,17 @@ engine::Sequence panelTransition(engine::World& world, Transition transition) {
   fillBar(world, transition.bar, transition.seconds);
   co_await engine::waitGameSeconds(transition.seconds);
   if (transition.percentLabel) showPercent(transition.percentLabel, transition.bar, " %");
-  show(transition.next);
-  hide(transition.current);
-  hide(transition.loading);
+  engine::setActive(transition.next, true);
+  engine::setActive(transition.current, false);
+  engine::setActive(transition.loading, false);
 }
 
 engine::Sequence tapToLoadTransition(engine::World& world, TapToLoad transition) {
   fillBar(world, transition.bar, 3.5f);
   co_await engine::waitGameSeconds(4.0);
-  show(transition.button);
-  hide(transition.bgMusic);
-  hide(transition.loadingText);
+  engine::setActive(transition.button, true);
+  engine::setActive(transition.bgMusic, false);
+  engine::setActive(transition.loadingText, false);
   if (transition.bar) transition.bar->sceneObject().setActive(false);
   playButtonSound(world);
 }

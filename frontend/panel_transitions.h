@@ -12,14 +12,6 @@
 // current one hidden), and scene loads drive a bar and a percentage label.
 namespace frontend {
 
-// Panels named in the scene; an empty reference shows or hides nothing.
-inline void show(const engine::Ref<engine::SceneObject>& panel) {
-  if (panel) panel->setActive(true);
-}
-inline void hide(const engine::Ref<engine::SceneObject>& panel) {
-  if (panel) panel->setActive(false);
-}
-
 // A link button: the click sound, then the address opened in the system's browser.
 void openLink(engine::World& world, const std::string& url);
 

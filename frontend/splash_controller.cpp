@@ -46,7 +46,7 @@ void SplashController::onDisable() {
 }
 
 void SplashController::OnSceneLoaded(engine::Scene* /*scene*/, engine::LoadMode /*mode*/) {
-  if (auto* ads = ads::AdsPluginScript::Instance(world())) hide(ads->loading);
+  if (auto* ads = ads::AdsPluginScript::Instance(world())) engine::setActive(ads->loading, false);
 }
 
 }  // namespace frontend

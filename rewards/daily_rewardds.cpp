@@ -110,7 +110,7 @@ void DailyRewardds::UpdateRewardsState() {
 void DailyRewardds::UpdateRewardsUI() {
   const bool claimable = canClaimReward();
   if (claimBtn) claimBtn->interactable = claimable;
-  if (claimrewardIndicator) claimrewardIndicator->setActive(claimable);
+  engine::setActive(claimrewardIndicator, claimable);
   if (status) {
     status->text = claimable ? "Claim Your Reward! "
                              : "Come back in " + countdownText() + " for Your Next Reward ";
@@ -136,7 +136,7 @@ void DailyRewardds::ClaimReward() {
   const Rewardd* reward = rewardOf(currentStreak());
   if (reward == nullptr) return;
   pay(*reward);
-  if (claimRewardPanel) claimRewardPanel->setActive(true);
+  engine::setActive(claimRewardPanel, true);
   if (auto* panel = world().instance<ClaimRewardPanel>()) panel->Show(*reward);
   setLastClaimTime(world().clock().universalTime());
   setCurrentStreak((currentStreak() + 1) % maxStreakCount);

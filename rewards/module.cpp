@@ -7,13 +7,14 @@
 #include "rewards/reward_pref.h"
 #include "rewards/rewardd.h"
 #include "rewards/rewardred_video_ad_script.h"
+#include "rewards/watch_ad_to_double_score.h"
 #include "rewards/watch_video_script.h"
 
 namespace rewards {
 
 void registerModule(engine::Modules& modules) {
   modules.types<Rewardd, RewardPref, ManagerForRewards, ClaimRewardPanel, DailyRewardds>();
-  modules.types<WatchVideoScript, RewardredVideoAdScript>();
+  modules.types<WatchAdToDoubleScore, WatchVideoScript, RewardredVideoAdScript>();
   modules.types<RewardManagerScript, IntegrationTimedRewards>();
 }
 

@@ -9,6 +9,7 @@
 #include "frontend/on_enable_disable_button.h"
 #include "frontend/on_enable_disable_dialogues.h"
 #include "frontend/on_enable_disable_event_handler.h"
+#include "gameplay/audio_handler.h"
 #include "tests/frontend/menu_world.h"
 
 namespace frontend {
@@ -112,6 +113,14 @@ TEST_F(Interface, LinksOpenTheirAddresses) {
                         "https://example.org/privacy", "https://example.org/site",
                         "https://store.example.org/other", "https://example.org/more"}));
   EXPECT_EQ(plays("click"), 1u);  // the link button clicks; the texts do not
+
+  // With a gameplay sound manager, the cross-promotion button clicks through it.
+  SceneObject& audio = world.createObject("Audio");
+  auto& handler = audio.add<gameplay::AudioHandler>();
+  handler.clickSource = &audio.add<engine::AudioSource>();
+  handler.normalClick = &world.assets().get<engine::AudioClip>("star");
+  promoButton.click();
+  EXPECT_EQ(plays("star"), 1u);
 }
 
 }  // namespace

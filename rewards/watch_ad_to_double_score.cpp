@@ -1,0 +1,52 @@
+#include "rewards/watch_ad_to_double_score.h"
+
+#include <fmt/format.h>
+
+#include "engine/store/store.h"
+#include "engine/tween/tweens.h"
+#include "gameplay/game_manager.h"
+#include "gameplay/progress_keys.h"
+#include "rewards/rewarded_ad_listener.h"
+
+namespace rewards {
+
+void WatchAdToDoubleScore::reflect(engine::Reflect<WatchAdToDoubleScore>& r) {
+  r.field("doubleEarning", &WatchAdToDoubleScore::doubleEarning)
+      .field("isWatchVideoButtonPressed", &WatchAdToDoubleScore::isWatchVideoButtonPressed)
+      .field("rewardGiven", &WatchAdToDoubleScore::rewardGiven)
+      .op("WatchVideoButton", &WatchAdToDoubleScore::WatchVideoButton)
+      .op("DoubleScore", &WatchAdToDoubleScore::DoubleScore);
+}
+
+void WatchAdToDoubleScore::onEnable() {
+  listenToRewardedAds(*this, &WatchAdToDoubleScore::DoubleScore);
+}
+
+void WatchAdToDoubleScore::onDisable() {
+  stopListeningToRewardedAds(*this, &WatchAdToDoubleScore::DoubleScore);
+  world().clock().setTimeScale(1.0f);
+}
+
+void WatchAdToDoubleScore::WatchVideoButton() {
+  if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->ShowRewardedAd();
+  isWatchVideoButtonPressed = true;
+}
+
+void WatchAdToDoubleScore::DoubleScore() {
+  if (rewardGiven) return;
+  auto* game = world().instance<gameplay::GameManager>();
+  if (game == nullptr) return;
+  doubleEarning = game->currentLevelData().levelReward;
+  if (game->winRewardText) {
+    world().service<engine::Tweens>().tweenText(*game->winRewardText,
+                                                fmt::format(" {}", 2 * doubleEarning), 2.5f, true,
+                                                engine::ScrambleMode::Numerals, "00");
+  }
+  engine::PersistentStore& store = world().store();
+  store.setInt(progress::TotalEarning, store.getInt(progress::TotalEarning) + doubleEarning);
+  store.flush();
+  sceneObject().setActive(false);
+  rewardGiven = true;
+}
+
+}  // namespace rewards
