@@ -50,6 +50,14 @@ void Projectile::launch(WeaponLauncher& from) {
   launchFrame_ = world().clock().frameCount();
 }
 
+void Projectile::onEnable() {
+  // A launcher starts the clock as it fires; a copy made by game code starts it here, or it
+  // would count its lifetime from the start of the world.
+  if (launcher) return;
+  launchTime_ = world().clock().time();
+  launchFrame_ = world().clock().frameCount();
+}
+
 void Projectile::update() {
   const engine::FrameClock& clock = world().clock();
   // Fired during this frame's updates: the flight begins next frame, as it does for a fresh

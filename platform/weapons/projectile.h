@@ -25,7 +25,8 @@ enum class ProjectileMovement { Bullet, GuidedMissile };
 // explosionRadius get an explosion force, and the projectile goes back to its launcher's
 // pool (it is deactivated; one without a launcher is destroyed). A hit rule that destroys or
 // deactivates the projectile has handled the hit itself: no impact follows. Living `lifetime`
-// seconds of game time also returns it.
+// seconds of game time also returns it. A copy placed by game code rather than fired by a
+// launcher flies from the moment it is enabled.
 class Projectile final : public engine::Component {
   MECHSHIFT_TYPE(Projectile);
 
@@ -48,6 +49,7 @@ class Projectile final : public engine::Component {
   void launch(WeaponLauncher& from);
 
  protected:
+  void onEnable() override;
   void update() override;
   void onTriggerEnter(engine::SceneObject& other) override { hit(other); }
   void onCollisionEnter(engine::SceneObject& other) override { hit(other); }

@@ -1,0 +1,67 @@
+#include "combat/fall_handler.h"
+
+#include "combat/tags.h"
+#include "engine/physics/physics_world.h"
+#include "gameplay/game_manager.h"
+
+namespace combat {
+
+namespace {
+const std::string kFlyDown = "FlyDown";
+const std::string kLand = "Land";
+constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
+}  // namespace
+
+void FallHandler::reflect(engine::Reflect<FallHandler>& r) {
+  r.field("wind", &FallHandler::wind)
+      .field("playerAnim", &FallHandler::playerAnim)
+      .field("customAttacksScript", &FallHandler::customAttacksScript)
+      .op("landOff", &FallHandler::landOff)
+      .op("landparticleOn", &FallHandler::landparticleOn);
+}
+
+void FallHandler::physicsStep() {
+  auto* physics = world().findService<engine::PhysicsWorld>();
+  if (physics == nullptr) return;
+  const auto hit = physics->raycast(sceneObject().position(), -kUp, kRayLength);
+  if (!hit) return;
+  const std::string& tag = hit->object->tag();
+  if (tag != kGroundTag && tag != kBuildingsTag) return;
+  if (hit->distance >= kHigh) {
+    flyDown();
+  } else if (hit->distance > kLow) {
+    setBool(kLand, true);
+    invoke("landOff", kLandSeconds);  // one more for every step in this band
+  }
+}
+
+void FallHandler::flyDown() {
+  if (playerAnim) playerAnim->setLayerWeight(kFlyDownLayer, 1.0f);
+  setBool(kFlyDown, true);
+  if (wind) wind->setActive(true);
+  setInPower(true);
+}
+
+void FallHandler::landOff() {
+  if (playerAnim) playerAnim->setLayerWeight(kFlyDownLayer, 0.0f);
+  if (wind) wind->setActive(false);
+  setBool(kFlyDown, false);
+  setBool(kLand, false);
+  if (auto* game = world().instance<gameplay::GameManager>()) game->DisableFallDetect();
+  setInPower(false);
+}
+
+void FallHandler::onDisable() {
+  if (wind) wind->setActive(false);
+  setInPower(false);
+}
+
+void FallHandler::setInPower(bool inPower) {
+  if (customAttacksScript) customAttacksScript->inPower = inPower;
+}
+
+void FallHandler::setBool(const std::string& name, bool value) {
+  if (playerAnim) playerAnim->setBool(name, value);
+}
+
+}  // namespace combat

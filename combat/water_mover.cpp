@@ -1,0 +1,31 @@
+#include "combat/water_mover.h"
+
+#include "combat/tags.h"
+#include "gameplay/game_manager.h"
+
+namespace combat {
+
+void WaterMover::reflect(engine::Reflect<WaterMover>& r) {
+  r.field("mat", &WaterMover::mat)
+      .field("speed", &WaterMover::speed)
+      .op("Animate", &WaterMover::Animate);
+}
+
+void WaterMover::start() {
+  invokeRepeating("Animate", kAnimateInterval, kAnimateInterval);
+}
+
+void WaterMover::Animate() {
+  if (!mat) return;
+  glm::vec2& offset = mat->mainTextureOffset;
+  if (offset.y < kWrap) offset.y += speed * kStep;
+  if (offset.y >= kWrap) offset = glm::vec2(0.0f);
+}
+
+void WaterMover::onTriggerEnter(engine::SceneObject& other) {
+  auto* game = world().instance<gameplay::GameManager>();
+  if (other.tag() != kPlayerTag || game == nullptr) return;
+  game->UpdateHealth(kDeadlyDamage, gameplay::HealthMode::subtract);
+}
+
+}  // namespace combat
