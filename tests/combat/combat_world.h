@@ -28,6 +28,12 @@ inline void runFor(engine::World& world, double seconds) {
   while (world.clock().time() < until) world.step();
 }
 
+// Frames until at least seconds of real time have passed (time scale 0 included).
+inline void runForReal(engine::World& world, double seconds) {
+  const double until = world.clock().realTime() + seconds - 1e-6;
+  while (world.clock().realTime() < until) world.step();
+}
+
 // A controller on level 1 of the test table (goal 500), playing, at full health.
 inline gameplay::GameManager& addGame(engine::World& world) {
   auto& game = world.createObject("Game").add<gameplay::GameManager>();
