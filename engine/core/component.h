@@ -110,29 +110,39 @@ T* SceneObject::findInParents() const {
   return nullptr;
 }
 
+// Below the object the search starts from, activity is read from each object's own flag: an
+// object being activated enables its components before its children are marked active, and
+// its hooks must see those children as active all the same.
 template <class T>
 void SceneObject::collectInChildren(std::vector<T*>& out, bool activeOnly) const {
-  if (activeOnly && !activeInHierarchy_) return;
   for (const auto& c : components_) {
     if (c->isDestroyed()) continue;
     if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
   }
-  for (const SceneObject* child : children_) child->collectInChildren(out, activeOnly);
+  for (const SceneObject* child : children_) {
+    if (!activeOnly || child->activeSelf_) child->collectInChildren(out, activeOnly);
+  }
 }
 
 template <class T>
 std::vector<T*> SceneObject::findAllInChildren(bool activeOnly) const {
   std::vector<T*> out;
-  collectInChildren(out, activeOnly);
+  if (!activeOnly || activeInHierarchy_) collectInChildren(out, activeOnly);
   return out;
 }
 
 template <class T>
 T* SceneObject::findInChildren(bool activeOnly) const {
   if (activeOnly && !activeInHierarchy_) return nullptr;
+  return findBelow<T>(activeOnly);
+}
+
+template <class T>
+T* SceneObject::findBelow(bool activeOnly) const {
   if (T* t = find<T>()) return t;
   for (const SceneObject* child : children_) {
-    if (T* t = child->findInChildren<T>(activeOnly)) return t;
+    if (activeOnly && !child->activeSelf_) continue;
+    if (T* t = child->findBelow<T>(activeOnly)) return t;
   }
   return nullptr;
 }

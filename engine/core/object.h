@@ -94,7 +94,8 @@ class SceneObject final : public Entity {
   // Like find, then the nearest ancestor's.
   template <class T>
   [[nodiscard]] T* findInParents() const;
-  // On this object and its descendants, depth first.
+  // On this object and its descendants, depth first; activeOnly keeps to the objects active
+  // in the hierarchy (already inside the onEnable of this object's components).
   template <class T>
   [[nodiscard]] std::vector<T*> findAllInChildren(bool activeOnly = false) const;
   template <class T>
@@ -109,6 +110,8 @@ class SceneObject final : public Entity {
   friend class ObjectBuilder;
   template <class T>
   void collectInChildren(std::vector<T*>& out, bool activeOnly) const;
+  template <class T>
+  [[nodiscard]] T* findBelow(bool activeOnly) const;
 
   std::string name_;
   std::string tag_ = "Untagged";

@@ -277,5 +277,36 @@ TEST_F(LifecycleTest, ADisabledComponentNeverStarts) {
                                    "added update", "woken update"));
 }
 
+// A parent's onEnable looks for the components below it that are about to be active.
+class ChildCounter : public engine::Component {
+  MECHSHIFT_TYPE(ChildCounter) {}
+
+ public:
+  size_t seen = 0;
+  bool foundOne = false;
+
+ protected:
+  void onEnable() override {
+    seen = sceneObject().findAllInChildren<Probe>(true).size();
+    foundOne = sceneObject().findInChildren<Probe>(true) != nullptr;
+  }
+};
+
+TEST_F(LifecycleTest, ActiveOnlyLookupsInAnEnableHookSeeTheChildrenBeingActivated) {
+  auto& root = world.createObject("Root");
+  root.setActive(false);
+  auto& counter = root.add<ChildCounter>();
+  probe(world.createObject("On", &root), "on");
+  auto& off = world.createObject("Off", &root);
+  off.setActive(false);
+  probe(world.createObject("UnderOff", &off), "under");
+  root.setActive(true);
+  EXPECT_EQ(counter.seen, 1u);
+  EXPECT_TRUE(counter.foundOne);
+  root.setActive(false);
+  EXPECT_TRUE(root.findAllInChildren<Probe>(true).empty());
+  EXPECT_EQ(root.findAllInChildren<Probe>().size(), 2u);
+}
+
 }  // namespace
 }  // namespace enginetest

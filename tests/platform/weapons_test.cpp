@@ -554,5 +554,20 @@ TEST(WeaponTemplates, LauncherAndProjectileLoadFromTemplateFilesByTheirRegistere
   EXPECT_NEAR(missile.sceneObject().forward().x, 1.0f, kNear);
 }
 
+// A copy that game code places (an enemy's shot) flies its lifetime from when it appears.
+TEST_F(WeaponTest, APlacedCopyCountsItsLifetimeFromItsEnable) {
+  SceneObject& original = world.createObject("Original");
+  original.setActive(false);
+  original.add<Projectile>().lifetime = 1.0f;
+  steps(300);  // five seconds into the world
+  SceneObject& copy = world.instantiate(original, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+  copy.setActive(true);
+  const Ref<SceneObject> placed(copy);
+  steps(50);
+  EXPECT_TRUE(placed);
+  steps(20);
+  EXPECT_FALSE(placed);
+}
+
 }  // namespace
 }  // namespace platform
