@@ -18,6 +18,11 @@ namespace {
 // How far from the mesh a destination may lie and still be reached (half sizes, metres).
 constexpr float kReach[3] = {2.0f, 4.0f, 2.0f};
 constexpr float kLeastRange = 0.1f;  // metres: Detour's look-ahead needs some, even for a point
+// A target this close to the last one (metres, on the ground plane) is followed along the
+// surface from there instead of searched for anew: a chased player moves a step a frame.
+constexpr float kFollowReach = 1.0f;
+constexpr float kFollowSlack = 0.01f;  // metres the followed end may fall short of the target
+constexpr int kFollowNodes = 64;       // a slide of a metre crosses few polygons
 constexpr unsigned char kAvoidance = DT_CROWD_OBSTACLE_AVOIDANCE;
 // No separation: it pushes agents standing near each other off their destinations.
 constexpr unsigned char kAllSteering =
@@ -62,9 +67,17 @@ void NavCrowd::Free::operator()(dtCrowd* crowd) const {
   dtFreeCrowd(crowd);
 }
 
+void NavCrowd::Free::operator()(dtNavMeshQuery* query) const {
+  dtFreeNavMeshQuery(query);
+}
+
 NavCrowd::NavCrowd(const NavMesh& mesh, int capacity, float maxRadius)
-    : crowd_(dtAllocCrowd()), capacity_(capacity), maxRadius_(maxRadius) {
-  if (!crowd_ || !crowd_->init(capacity, maxRadius, &mesh.detour())) {
+    : crowd_(dtAllocCrowd()),
+      query_(dtAllocNavMeshQuery()),
+      capacity_(capacity),
+      maxRadius_(maxRadius) {
+  if (!crowd_ || !crowd_->init(capacity, maxRadius, &mesh.detour()) || !query_ ||
+      dtStatusFailed(query_->init(&mesh.detour(), kFollowNodes))) {
     throw std::runtime_error("navigation: no memory for a crowd of " + std::to_string(capacity));
   }
   lightenAvoidance(*crowd_);
@@ -111,11 +124,34 @@ std::optional<glm::vec3> NavCrowd::snap(glm::vec3 target) const {
 }
 
 std::optional<glm::vec3> NavCrowd::moveTo(int index, glm::vec3 target) {
+  if (auto followed = follow(index, target)) return followed;
   auto found = nearest(target);
   if (!found || !crowd_->requestMoveTarget(index, found->polygon, &found->point.x)) {
     return std::nullopt;
   }
   return found->point;
+}
+
+std::optional<glm::vec3> NavCrowd::follow(int index, glm::vec3 target) {
+  dtCrowdAgent* agent = crowd_->getEditableAgent(index);
+  if (agent->targetState != DT_CROWDAGENT_TARGET_VALID || agent->corridor.getPathCount() == 0 ||
+      dtVdist2DSqr(agent->targetPos, &target.x) > kFollowReach * kFollowReach) {
+    return std::nullopt;
+  }
+  dtNavMeshQuery* query = query_.get();
+  // A wall in the way stops the slide short: then the target is searched for as usual, which
+  // replaces the corridor this may have changed.
+  if (!agent->corridor.moveTargetPosition(&target.x, query, crowd_->getFilter(0))) {
+    return std::nullopt;
+  }
+  glm::vec3 reached = vec(agent->corridor.getTarget());
+  if (dtVdist2DSqr(&reached.x, &target.x) > kFollowSlack * kFollowSlack) return std::nullopt;
+  const dtPolyRef polygon = agent->corridor.getLastPoly();
+  float height = reached.y;
+  if (dtStatusSucceed(query->getPolyHeight(polygon, &reached.x, &height))) reached.y = height;
+  agent->targetRef = polygon;
+  dtVcopy(agent->targetPos, &reached.x);
+  return reached;
 }
 
 void NavCrowd::halt(int index) {

@@ -6,6 +6,7 @@
 #include <glm/vec3.hpp>
 
 class dtCrowd;
+class dtNavMeshQuery;
 
 namespace engine {
 
@@ -65,11 +66,16 @@ class NavCrowd {
  private:
   struct Free {
     void operator()(dtCrowd* crowd) const;
+    void operator()(dtNavMeshQuery* query) const;
   };
   struct Found;
   [[nodiscard]] std::optional<Found> nearest(glm::vec3 target) const;
+  // Moves the end of a planned path to a target near its old end; nothing when it cannot.
+  std::optional<glm::vec3> follow(int index, glm::vec3 target);
 
   std::unique_ptr<dtCrowd, Free> crowd_;
+  std::unique_ptr<dtNavMeshQuery, Free>
+      query_;  // for the slides of follow(); the crowd's is its own
   int capacity_;
   float maxRadius_;
   int count_ = 0;

@@ -61,6 +61,17 @@ std::vector<const FieldInfo*> TypeInfo::allFields() const {
   return out;
 }
 
+std::vector<const PropertyInfo*> TypeInfo::settableProperties() const {
+  std::vector<const PropertyInfo*> out;
+  for (const TypeInfo* t = this; t != nullptr; t = t->base) {
+    for (const PropertyInfo& p : t->properties) {
+      if (p.set) out.push_back(&p);
+    }
+  }
+  std::ranges::sort(out, {}, &PropertyInfo::name);
+  return out;
+}
+
 std::string TypeInfo::enumName(int value) const {
   for (const auto& [n, v] : enumerators) {
     if (v == value) return n;

@@ -139,6 +139,9 @@ struct TypeInfo {
   void restoreInvariants(void* owner) const;
   // Every field, the base type's first.
   [[nodiscard]] std::vector<const FieldInfo*> allFields() const;
+  // The properties that have a setter, base types' included, in name order (the order in
+  // which scene files apply them).
+  [[nodiscard]] std::vector<const PropertyInfo*> settableProperties() const;
   [[nodiscard]] std::string enumName(int value) const;
   [[nodiscard]] std::optional<int> enumValue(std::string_view name) const;
 };

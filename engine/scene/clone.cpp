@@ -1,5 +1,6 @@
-// Copies of templates: every registered field is copied, and references that point inside
-// the original tree are turned to the copy's own parts.
+// Copies of templates: every registered field is copied, then every property with a setter
+// (a body's kinematic flag, a fill), and references that point inside the original tree are
+// turned to the copy's own parts.
 #include <unordered_map>
 
 #include "engine/core/world.h"
@@ -100,6 +101,9 @@ SceneObject& World::cloneTree(const SceneObject& original, Scene* scene, SceneOb
       if (c->isDestroyed() || !c->type_ || !c->type_->createComponent) continue;
       Component& copy = *to->components_[j++];
       cloneFields(*c->type_, &copy, c.get(), remap);
+      for (const PropertyInfo* property : c->type_->settableProperties()) {
+        property->set(&copy, property->get(c.get()));
+      }
     }
   }
   return root;

@@ -129,6 +129,27 @@ TEST_F(NavigationTest, AgentWalksRoundTheWallToItsStoppingDistance) {
   }
 }
 
+// A target moved a step a frame (a chased player): each new destination is where it was
+// asked, and the agent keeps walking round the wall, never through it.
+TEST_F(NavigationTest, AgentChasingAMovingTargetFollowsItRoundTheWall) {
+  world.scenes().loadFile(writeScene(
+      "chase", json::array({ground(), building("Wall", kWallCentre, kWallSize), agentAt(kStart)})));
+  NavAgent& walker = agent();
+  glm::vec3 target = kGoal;
+  float widest = 0.0f;
+  for (int i = 0; i < 1800 && glm::distance(walker.sceneObject().position(), target) > 1.0f; ++i) {
+    target.x = kGoal.x + 3.0f * std::sin(static_cast<float>(i) * 0.02f);
+    ASSERT_TRUE(walker.setDestination(target));
+    EXPECT_NEAR(glm::distance(walker.destination(), target), 0.0f, 0.05f) << i;
+    world.step();
+    const glm::vec3 p = walker.sceneObject().position();
+    EXPECT_FALSE(insideWall(p));
+    widest = std::max(widest, std::abs(p.x));
+  }
+  EXPECT_LE(glm::distance(walker.sceneObject().position(), target), 1.0f);
+  EXPECT_GT(widest, kWallSize.x / 2);
+}
+
 TEST_F(NavigationTest, AgentFacesWhereItWalks) {
   world.scenes().loadFile(writeScene("open", json::array({ground(), agentAt({0, 0, 0})})));
   NavAgent& walker = agent();

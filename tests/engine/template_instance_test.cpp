@@ -4,8 +4,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "engine/physics/rigid_body.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/widgets/fill_image.h"
 #include "tests/engine/holder.h"
 
 namespace enginetest {
@@ -51,6 +53,18 @@ TEST(TemplateInstances, AMissingTemplateIsAContentErrorNamingThePlaceAndNothingL
     EXPECT_THAT(e.what(), testing::HasSubstr("Nope"));
   }
   EXPECT_TRUE(world.objectsInOrder().empty());
+}
+
+// What a template's file sets through a property (a kinematic body, a fill) its copies have.
+TEST(TemplateInstances, CopiesTakeTheSettablePropertiesToo) {
+  World world(testContent());
+  SceneObject& original = world.createObject("Crate");
+  original.setActive(false);
+  original.add<engine::RigidBody>().setKinematic(true);
+  original.add<engine::FillImage>().setFill(0.3f);
+  SceneObject& copy = world.instantiate(original, glm::vec3(0.0f), glm::quat(1, 0, 0, 0));
+  EXPECT_TRUE(copy.find<engine::RigidBody>()->isKinematic());
+  EXPECT_FLOAT_EQ(copy.find<engine::FillImage>()->fill(), 0.3f);
 }
 
 }  // namespace
