@@ -21,9 +21,7 @@ struct SpawnerTest : testing::Test {
 
   void setUp(int points, int max) {
     spawner.max = max;
-    SceneObject& flyer = world.assets().getTemplate("Flyer");
-    flyer.find<EnemyWrapper>()->type = AIType::Drone;  // TODO(scene files: a field named type)
-    spawner.dragon = &flyer;
+    spawner.dragon = &world.assets().getTemplate("Flyer");
     for (int i = 0; i < points; ++i) {
       SceneObject& path = world.createObject("Path" + std::to_string(i));
       path.add<platform::WaypointPath>();
