@@ -70,11 +70,12 @@ class Battle {
     world_.step();
   }
 
-  [[nodiscard]] int count(auto predicate) const {
+  [[nodiscard]] int enemyShotsInFlight() const {
     int n = 0;
-    for (const auto* c : world_.findAll<platform::Projectile>(true)) n += predicate(*c);
+    for (const auto* p : world_.findAll<platform::Projectile>(true)) n += p->isEnemyBullet;
     return n;
   }
+  [[nodiscard]] int playerShotsFired() const { return launcher_->shotsFired; }
   [[nodiscard]] int attacking() const {
     int n = 0;
     for (const auto* ai : world_.findAll<combat::GenericAI>()) {
@@ -178,8 +179,6 @@ class Battle {
 
   engine::World world_;
   SceneObject* player_ = nullptr;
-
- public:
   platform::WeaponLauncher* launcher_ = nullptr;
 };
 
@@ -203,14 +202,11 @@ void BM_CombatFrame(benchmark::State& state) {
   state.counters["us_per_enemy"] = ms * 1e3 / enemies;
   state.counters["heap_MiB"] = static_cast<double>(warm - before) / (1024.0 * 1024.0);
   state.counters["attacking"] = battle.attacking();
-  state.counters["player_fired"] = battle.launcher_->shotsFired;
+  state.counters["player_shots_fired"] = battle.playerShotsFired();
   const engine::PhysicsStats& physics = battle.world().service<engine::PhysicsWorld>().stats();
   state.counters["contacts"] = physics.contacts;
   state.counters["awake_bodies"] = physics.awakeBodies;
-  state.counters["enemy_shots"] =
-      battle.count([](const platform::Projectile& p) { return p.isEnemyBullet; });
-  state.counters["player_shots"] =
-      battle.count([](const platform::Projectile& p) { return !p.isEnemyBullet; });
+  state.counters["enemy_shots_in_flight"] = battle.enemyShotsInFlight();
 }
 BENCHMARK(BM_CombatFrame)
     ->Arg(10)

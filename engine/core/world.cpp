@@ -312,18 +312,40 @@ std::vector<SceneObject*> World::objectsInOrder() const {
   return out;
 }
 
-SceneObject* World::findActiveObject(std::string_view name) const {
-  for (SceneObject* o : objectsInOrder()) {
-    if (o->activeInHierarchy_ && o->name_ == name) return o;
+namespace {
+
+// The first object of the tree, depth first, that matches; an inactive object's children are
+// inactive too, so the walk skips them.
+template <class Match>
+SceneObject* firstActiveIn(SceneObject& root, const Match& match) {
+  if (!root.activeInHierarchy()) return nullptr;
+  if (match(root)) return &root;
+  for (SceneObject* child : root.children()) {
+    if (SceneObject* found = firstActiveIn(*child, match)) return found;
   }
   return nullptr;
 }
 
-SceneObject* World::findActiveWithTag(std::string_view tag) const {
-  for (SceneObject* o : objectsInOrder()) {
-    if (o->activeInHierarchy_ && o->tag_ == tag) return o;
+}  // namespace
+
+// Walked in place rather than through objectsInOrder(): enemies without a target look for the
+// player this way every frame.
+template <class Match>
+SceneObject* World::firstActive(const Match& match) const {
+  for (Scene* scene : scenes_->loadedScenes()) {
+    for (SceneObject* root : scene->roots_) {
+      if (SceneObject* found = firstActiveIn(*root, match)) return found;
+    }
   }
   return nullptr;
+}
+
+SceneObject* World::findActiveObject(std::string_view name) const {
+  return firstActive([&](const SceneObject& o) { return o.name() == name; });
+}
+
+SceneObject* World::findActiveWithTag(std::string_view tag) const {
+  return firstActive([&](const SceneObject& o) { return o.tag() == tag; });
 }
 
 std::vector<SceneObject*> World::findAllActiveWithTag(std::string_view tag) const {

@@ -198,6 +198,8 @@ class World {
   std::vector<SceneObject*> detachTree(SceneObject& object);
   static std::vector<SceneObject*> treeOf(SceneObject& root);
   void appendInOrder(SceneObject& object, std::vector<Component*>& out) const;
+  template <class Match>
+  SceneObject* firstActive(const Match& match) const;
   SceneObject& cloneTree(const SceneObject& original, Scene* scene, SceneObject* parent);
   void raiseContact(SceneObject& a, SceneObject& b, bool trigger);
   void registerEntity(Entity& entity);
