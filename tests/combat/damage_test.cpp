@@ -82,13 +82,14 @@ TEST_F(DamageTest, ADeathPaysOnceAndRemovesTheEnemyAQuarterSecondLater) {
 
 TEST_F(DamageTest, WithoutAGameplayControllerADeathDoesNothing) {
   EnemyWrapper& target = enemy();
+  const engine::Ref<EnemyWrapper> held(target);
   world.destroy(game.sceneObject());
   world.step();
   target.Damage(100);
   EXPECT_TRUE(target.isDead);
   EXPECT_FALSE(target.done);
   runFor(world, 1.0);
-  EXPECT_TRUE(engine::Ref<EnemyWrapper>(target));
+  EXPECT_TRUE(held);
 }
 
 TEST_F(DamageTest, TheKindOfEnemyDecidesWhatItsDeathDoes) {
@@ -195,8 +196,9 @@ TEST_F(PlayerHurtTest, WithoutAControllerTheBulletFliesOn) {
   world.destroy(game.sceneObject());
   SceneObject& bullet = world.createObject("Bullet");
   bullet.add<BulletDamage>().bulletDamage = 12;
+  const engine::Ref<SceneObject> held(bullet);
   world.raiseTriggerEnter(bullet, player);
-  EXPECT_TRUE(engine::Ref<SceneObject>(bullet));
+  EXPECT_TRUE(held);
 }
 
 TEST_F(PlayerHurtTest, AFailedZoneKillsFromAnyHealth) {

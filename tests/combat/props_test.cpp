@@ -34,9 +34,6 @@ struct PropsTest : testing::Test {
   int plays(const char* clip) const {
     return static_cast<int>(world.service<engine::AudioMixer>().countPlays(clip));
   }
-  static bool alive(SceneObject& object) {
-    return static_cast<bool>(engine::Ref<SceneObject>(object));
-  }
 };
 
 struct PickupTest : PropsTest {
@@ -56,6 +53,7 @@ struct PickupTest : PropsTest {
 };
 
 TEST_F(PickupTest, AtFullHealthThePickupStaysUntilThePlayerIsHurt) {
+  const engine::Ref<SceneObject> held(object);
   world.raiseTriggerEnter(object, player);
   EXPECT_EQ(plays("unavailable"), 1);
   EXPECT_TRUE(trigger.isEnabled());
@@ -65,9 +63,9 @@ TEST_F(PickupTest, AtFullHealthThePickupStaysUntilThePlayerIsHurt) {
   EXPECT_EQ(plays("pickup"), 1);
   EXPECT_FALSE(trigger.isEnabled());  // cannot be taken twice
   runFor(world, 0.1);
-  EXPECT_TRUE(alive(object));
+  EXPECT_TRUE(held);
   runFor(world, 0.1);
-  EXPECT_FALSE(alive(object));
+  EXPECT_FALSE(held);
 }
 
 TEST_F(PickupTest, OnlyTheHealthKindReactsAndOnlyToThePlayer) {
@@ -149,25 +147,26 @@ TEST_F(PropsTest, TimedDisappearanceDestroysOrDeactivatesOnEachEnable) {
     object.setActive(true);
     return object;
   };
-  SceneObject& debris = timed("Debris", DisableType::destroy);
+  const engine::Ref<SceneObject> debris(timed("Debris", DisableType::destroy));
   SceneObject& effect = timed("Effect", DisableType::disable);
   SceneObject& smoke = world.createObject("Smoke");
   smoke.setActive(false);
   smoke.add<DestroyObjects>().timeToDestroy = 2;
   smoke.setActive(true);
+  const engine::Ref<SceneObject> smokeHeld(smoke);
   runFor(world, 0.9);
-  EXPECT_TRUE(alive(debris));
+  EXPECT_TRUE(debris);
   EXPECT_TRUE(effect.activeSelf());
   runFor(world, 0.2);
-  EXPECT_FALSE(alive(debris));
+  EXPECT_FALSE(debris);
   EXPECT_FALSE(effect.activeSelf());
   effect.setActive(true);  // a new wait
   runFor(world, 0.9);
   EXPECT_TRUE(effect.activeSelf());
-  EXPECT_TRUE(alive(smoke));
+  EXPECT_TRUE(smokeHeld);
   runFor(world, 0.2);
   EXPECT_FALSE(effect.activeSelf());
-  EXPECT_FALSE(alive(smoke));
+  EXPECT_FALSE(smokeHeld);
 }
 
 TEST_F(PropsTest, TheFrameRateReadoutsColourFollowsItsThresholds) {
@@ -203,6 +202,7 @@ TEST_F(PropsTest, AFloatingTextShowsOverItsPlaceAndGoesWithItsClip) {
   PoppingTextController::Createfloatingtext(world, "+25", &place);
   ASSERT_EQ(canvas.childCount(), 1u);
   SceneObject& popup = *canvas.child(0);
+  const engine::Ref<SceneObject> popupHeld(popup);
   EXPECT_NEAR(popup.position().x, 960, 1e-2);
   EXPECT_NEAR(popup.position().y, 540, 1e-2);
   EXPECT_FLOAT_EQ(popup.position().z, 0);
@@ -210,9 +210,9 @@ TEST_F(PropsTest, AFloatingTextShowsOverItsPlaceAndGoesWithItsClip) {
   ASSERT_TRUE(floating.pointPopuptext);
   EXPECT_EQ(floating.pointPopuptext->text, "+25");
   runFor(world, 1.4);
-  EXPECT_TRUE(alive(popup));
+  EXPECT_TRUE(popupHeld);
   runFor(world, 0.2);
-  EXPECT_FALSE(alive(popup));
+  EXPECT_FALSE(popupHeld);
 }
 
 }  // namespace

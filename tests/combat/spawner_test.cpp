@@ -124,9 +124,10 @@ TEST_F(SpawnerTest, IndicesAndPointsTheContentCanBreakAreSkipped) {
 
 TEST_F(SpawnerTest, ALaterSpawnerGoesWithItsObject) {
   SceneObject& second = world.createObject("Second");
+  const engine::Ref<SceneObject> held(second);
   second.add<FlyingSpawnner>();
   EXPECT_EQ(world.instance<FlyingSpawnner>(), &spawner);
-  EXPECT_TRUE(engine::Ref<SceneObject>(second).isAbsent());
+  EXPECT_FALSE(held);
 }
 
 }  // namespace
