@@ -12,6 +12,8 @@
 
 namespace engine {
 
+SceneObject::~SceneObject() = default;
+
 void SceneObject::setActive(bool active) {
   if (activeSelf_ == active || isDestroyed()) return;
   activeSelf_ = active;

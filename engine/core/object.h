@@ -22,6 +22,8 @@ struct TypeInfo;
 class SceneObject final : public Entity {
  public:
   SceneObject() = default;
+  // Out of line: the components are destroyed where Component is a complete type.
+  ~SceneObject() override;
 
   // --- identity
   [[nodiscard]] const std::string& name() const { return name_; }
