@@ -1,7 +1,6 @@
 #include "app/script_lexer.h"
 
 #include <charconv>
-#include <regex>
 
 #include <fmt/format.h>
 
@@ -100,9 +99,26 @@ class Lexer {
     token.text = w.substr(1, w.size() - 2);
   }
 
-  static bool looksNumeric(const std::string& word) {
-    static const std::regex kNumber(R"(-?(\d+(\.\d*)?|\.\d+)([eE][-+]?\d+)?)");
-    return std::regex_match(word, kNumber);
+  // -?(digits[.digits?] | .digits)([eE][-+]?digits)?, read in one pass.
+  static bool looksNumeric(std::string_view word) {
+    size_t i = word.starts_with('-') ? 1 : 0;
+    const size_t whole = digitsAt(word, i);
+    size_t fraction = 0;
+    if (i < word.size() && word[i] == '.') fraction = digitsAt(word, ++i);
+    if (whole == 0 && fraction == 0) return false;
+    if (i < word.size() && (word[i] == 'e' || word[i] == 'E')) {
+      ++i;
+      if (i < word.size() && (word[i] == '-' || word[i] == '+')) ++i;
+      if (digitsAt(word, i) == 0) return false;
+    }
+    return i == word.size();
+  }
+
+  // Skips the digits at i; returns how many there were.
+  static size_t digitsAt(std::string_view word, size_t& i) {
+    const size_t start = i;
+    while (i < word.size() && word[i] >= '0' && word[i] <= '9') ++i;
+    return i - start;
   }
 
   void number(Token& token) const {

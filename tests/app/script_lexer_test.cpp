@@ -57,6 +57,15 @@ TEST(ScriptLexer, SplitsLinesIntoTypedTokens) {
         {Kind::Name, "1.2.3"},
         {Kind::Name, "nan"},
         {Kind::Name, "inf"}}},
+      {"n 1e - . -. 1e+ +1 1.5e3x",
+       {{Kind::Name, "n"},
+        {Kind::Name, "1e"},
+        {Kind::Name, "-"},
+        {Kind::Name, "."},
+        {Kind::Name, "-."},
+        {Kind::Name, "1e+"},
+        {Kind::Name, "+1"},
+        {Kind::Name, "1.5e3x"}}},
       {"w/o#x", {{Kind::Name, "w/o"}}},
   };
   for (const auto& c : cases) {
@@ -66,12 +75,15 @@ TEST(ScriptLexer, SplitsLinesIntoTypedTokens) {
 
 TEST(ScriptLexer, ReadsNumbersAsWholeOrFractional) {
   const struct {
-    const char* word;
+    std::string word;
     bool isInteger;
     double number;
-  } cases[] = {{"12", true, 12},      {"-3", true, -3},        {"0.7", false, 0.7},
-               {"1e-3", false, 1e-3}, {"-2.5E2", false, -250}, {".5", false, 0.5},
-               {"0", true, 0}};
+  } cases[] = {
+      {"12", true, 12},        {"-3", true, -3},
+      {"0.7", false, 0.7},     {"1e-3", false, 1e-3},
+      {"-2.5E2", false, -250}, {".5", false, 0.5},
+      {"0", true, 0},          {"5.", false, 5},
+      {"1e+2", false, 100},    {"0." + std::string(30000, '5'), false, 0.5555555555555556}};
   for (const auto& c : cases) {
     const std::vector<Token> tokens = lexLine(c.word);
     ASSERT_EQ(tokens.size(), 1u) << c.word;
@@ -95,8 +107,9 @@ TEST(ScriptLexer, KeepsWhereEachTokenStartsAndEnds) {
 }
 
 TEST(ScriptLexer, RejectsMalformedTokensNamingTheColumn) {
+  const std::string digits(30000, '9');
   const struct {
-    const char* line;
+    std::string line;
     const char* message;
   } cases[] = {
       {"say \"open", "column 5: a quote that is never closed"},
@@ -108,6 +121,8 @@ TEST(ScriptLexer, RejectsMalformedTokensNamingTheColumn) {
       {"v {}", "column 3: a substitution is written {VALUE-PATH}"},
       {"v {a{b}", "column 3: a substitution is written {VALUE-PATH}"},
       {"n 99999999999999999999", "column 3: number out of range"},
+      {"n " + digits, "column 3: number out of range"},
+      {"n 1e" + digits, "column 3: number out of range"},
   };
   for (const auto& c : cases) {
     try {
