@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 namespace engine {
@@ -8,25 +10,36 @@ namespace engine {
 // as due, so that a wait of 3/60 s ends after exactly three frames.
 inline constexpr double kTimeTolerance = 1e-5;
 
+// Game time one frame advances at most, as on a phone that fell behind: a long frame or a
+// huge time scale never runs an endless number of fixed steps or repeating calls.
+inline constexpr double kMaxGameStep = 1.0 / 3.0;
+
 // The frame clock: one frame advances real time by the frame length and game time by the
-// frame length times the time scale.
+// frame length times the time scale, at most by maxGameStep().
 class FrameClock {
  public:
   [[nodiscard]] float deltaTime() const { return static_cast<float>(deltaGame_); }
   [[nodiscard]] float unscaledDeltaTime() const { return static_cast<float>(deltaReal_); }
   [[nodiscard]] float timeScale() const { return timeScale_; }
-  void setTimeScale(float scale) { timeScale_ = scale < 0.0f ? 0.0f : scale; }
+  // A negative scale, or one that is not a number, stops game time.
+  void setTimeScale(float scale) { timeScale_ = scale > 0.0f ? scale : 0.0f; }
   [[nodiscard]] double time() const { return game_; }
   [[nodiscard]] double realTime() const { return real_; }
   [[nodiscard]] uint64_t frameCount() const { return frames_; }
   [[nodiscard]] float fixedDeltaTime() const { return fixedStep_; }
   void setFixedDeltaTime(float step) { fixedStep_ = step; }
+  [[nodiscard]] double maxGameStep() const { return kMaxGameStep; }
   [[nodiscard]] double frameSeconds() const { return frameSeconds_; }
   void setFrameSeconds(double seconds) { frameSeconds_ = seconds; }
 
   // Universal time in seconds since the Unix epoch; it advances with real time.
   [[nodiscard]] int64_t universalTime() const {
-    return universalBase_ + static_cast<int64_t>(real_ - realAtUniversalBase_);
+    // Held within the range of whole seconds however long the frames have been.
+    const double seconds = universalTimePrecise();
+    constexpr double kLast = 9.2e18;
+    if (!(seconds < kLast)) return static_cast<int64_t>(kLast);
+    return seconds > -kLast ? static_cast<int64_t>(std::floor(seconds))
+                            : -static_cast<int64_t>(kLast);
   }
   [[nodiscard]] double universalTimePrecise() const {
     return static_cast<double>(universalBase_) + (real_ - realAtUniversalBase_);
@@ -39,7 +52,7 @@ class FrameClock {
   // Advances by one frame; returns how many fixed physics steps are due.
   int advance() {
     deltaReal_ = frameSeconds_;
-    deltaGame_ = frameSeconds_ * timeScale_;
+    deltaGame_ = std::min(frameSeconds_ * timeScale_, kMaxGameStep);
     real_ += deltaReal_;
     game_ += deltaGame_;
     ++frames_;

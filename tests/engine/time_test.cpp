@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include "tests/engine/probe.h"
 
 namespace enginetest {
@@ -43,6 +45,10 @@ class Runner : public engine::Component {
     journal.push_back("ticks " + std::to_string(ticks));
   }
   void Tick() { ++ticks; }
+  int fixedSteps = 0;
+
+ protected:
+  void physicsStep() override { ++fixedSteps; }
 };
 
 void Runner::reflect(engine::Reflect<Runner>& r) {
@@ -124,6 +130,42 @@ TEST_F(TimeTest, RepeatingCallRunsOnceForEachDueTimeInALongFrame) {
   world.clock().setFrameSeconds(0.35);
   world.step();
   EXPECT_EQ(runner.ticks, 4);  // due at 0, 0.1, 0.2 and 0.3
+}
+
+TEST(FrameClock, AFrameAdvancesGameTimeByAtMostTheCapWhateverItsLengthOrScale) {
+  const struct {
+    double frameSeconds;
+    float timeScale;
+  } cases[] = {{1e3, 1.0f}, {1e13, 1.0f}, {1.0 / 60, 1e20f}, {1e300, 3e38f}, {0.5, 1.0f}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.frameSeconds << " s at time scale " << c.timeScale);
+    World world;
+    Runner& runner = world.createObject("Runner").add<Runner>();
+    world.step();  // the runner starts
+    const double before = world.clock().realTime();
+    runner.fixedSteps = 0;
+    runner.invokeRepeating("Tick", 0.0f, 0.01f);
+    world.clock().setFrameSeconds(c.frameSeconds);
+    world.clock().setTimeScale(c.timeScale);
+    world.step();
+    const double cap = world.clock().maxGameStep();
+    ASSERT_NEAR(world.clock().deltaTime(), cap, 1e-6);
+    EXPECT_NEAR(world.clock().time(), 1.0 / 60 + cap, 1e-6);
+    EXPECT_DOUBLE_EQ(world.clock().realTime(), before + c.frameSeconds);
+    EXPECT_GE(world.clock().universalTime(), 1767225600);
+    EXPECT_EQ(runner.fixedSteps, 17);  // 0.35 s with the first frame's leftover, 0.02 s each
+    EXPECT_EQ(runner.ticks, 34);       // due at 0, 0.01, ... 0.33
+  }
+}
+
+TEST(FrameClock, ANegativeOrUnreadableTimeScaleStopsGameTime) {
+  for (float scale : {-1.0f, std::nanf("")}) {
+    engine::FrameClock clock;
+    clock.setTimeScale(scale);
+    EXPECT_EQ(clock.timeScale(), 0.0f);
+    EXPECT_EQ(clock.advance(), 0);
+    EXPECT_EQ(clock.time(), 0.0);
+  }
 }
 
 TEST_F(TimeTest, CancelByNameAndSchedulingAgainAddsAnotherCall) {
