@@ -10,8 +10,8 @@ namespace engine {
 // as due, so that a wait of 3/60 s ends after exactly three frames.
 inline constexpr double kTimeTolerance = 1e-5;
 
-// Game time one frame advances at most, as on a phone that fell behind: a long frame or a
-// huge time scale never runs an endless number of fixed steps or repeating calls.
+// Game time one frame advances at most by default, as on a phone that fell behind: a long
+// frame or a huge time scale never runs an endless number of fixed steps or repeating calls.
 inline constexpr double kMaxGameStep = 1.0 / 3.0;
 
 // The frame clock: one frame advances real time by the frame length and game time by the
@@ -28,7 +28,8 @@ class FrameClock {
   [[nodiscard]] uint64_t frameCount() const { return frames_; }
   [[nodiscard]] float fixedDeltaTime() const { return fixedStep_; }
   void setFixedDeltaTime(float step) { fixedStep_ = step; }
-  [[nodiscard]] double maxGameStep() const { return kMaxGameStep; }
+  [[nodiscard]] double maxGameStep() const { return maxGameStep_; }
+  void setMaxGameStep(double seconds) { maxGameStep_ = seconds; }
   [[nodiscard]] double frameSeconds() const { return frameSeconds_; }
   void setFrameSeconds(double seconds) { frameSeconds_ = seconds; }
 
@@ -52,7 +53,7 @@ class FrameClock {
   // Advances by one frame; returns how many fixed physics steps are due.
   int advance() {
     deltaReal_ = frameSeconds_;
-    deltaGame_ = std::min(frameSeconds_ * timeScale_, kMaxGameStep);
+    deltaGame_ = std::min(frameSeconds_ * timeScale_, maxGameStep_);
     real_ += deltaReal_;
     game_ += deltaGame_;
     ++frames_;
@@ -73,6 +74,7 @@ class FrameClock {
   double game_ = 0.0;
   float timeScale_ = 1.0f;
   float fixedStep_ = 0.02f;
+  double maxGameStep_ = kMaxGameStep;
   double fixedAccumulator_ = 0.0;
   uint64_t frames_ = 0;
   int64_t universalBase_ = 1767225600;  // 2026-01-01T00:00:00Z

@@ -123,6 +123,7 @@ TEST_F(AnimationEvents, FireOnTheFrameTheirTimeIsPassedAcrossLoops) {
     World w{testContent()};
     ensureAnimation(w);
     w.clock().setFrameSeconds(c.frameSeconds);
+    w.clock().setMaxGameStep(1.0);
     std::vector<std::string> notes;
     animatedIn(w, "steps", notes);
     runFrames(w, c.frames);
