@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include <glm/gtc/quaternion.hpp>
 #include <glm/vec2.hpp>
@@ -128,6 +129,30 @@ Value readValue(const TypeInfo& type, const void* addr) {
 
 namespace {
 
+[[noreturn]] void mismatch(const char* expected, const Value& v) {
+  throw ReflectError(std::string("expected ") + expected + ", got " + v.describe());
+}
+
+double numberOf(const Value& v) {
+  if (!v.isNumber()) mismatch("a number", v);
+  return v.asNumber();
+}
+
+// Whole numbers from outside are checked before they are narrowed: never a wrap, never UB.
+int wholeNumberOf(const Value& v) {
+  const double d = numberOf(v);
+  if (d != std::floor(d)) mismatch("a whole number", v);
+  if (!(d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max())) {
+    mismatch("a whole number from -2147483648 to 2147483647", v);
+  }
+  return static_cast<int>(d);
+}
+
+float floatOf(double d, const Value& v) {
+  if (!(std::fabs(d) <= std::numeric_limits<float>::max())) mismatch("a number within ±3.4e38", v);
+  return static_cast<float>(d);
+}
+
 struct Numbers {
   glm::vec4 v{0.0f};
   int count = 0;
@@ -140,21 +165,12 @@ std::optional<Numbers> vectorOf(const Value& value) {
   Numbers n;
   n.v.w = 1.0f;
   n.count = static_cast<int>(numbers.size());
-  for (int i = 0; i < n.count; ++i) n.v[i] = static_cast<float>(numbers[size_t(i)]);
+  for (int i = 0; i < n.count; ++i) n.v[i] = floatOf(numbers[size_t(i)], value);
   return n;
 }
 
-[[noreturn]] void mismatch(const char* expected, const Value& v) {
-  throw ReflectError(std::string("expected ") + expected + ", got " + v.describe());
-}
-
-double numberOf(const Value& v) {
-  if (!v.isNumber()) mismatch("a number", v);
-  return v.asNumber();
-}
-
 void assignEnum(const TypeInfo& type, void* addr, const Value& v) {
-  if (v.type == Value::Type::Int) return type.writeEnum(addr, static_cast<int>(v.integer));
+  if (v.type == Value::Type::Int) return type.writeEnum(addr, wholeNumberOf(v));
   if (v.type == Value::Type::Name || v.type == Value::Type::String) {
     if (auto value = type.enumValue(v.text)) return type.writeEnum(addr, *value);
   }
@@ -201,14 +217,11 @@ void assignValue(World& world, const TypeInfo& type, void* addr, const Value& v)
       if (v.type != Value::Type::Bool) mismatch("true or false", v);
       *static_cast<bool*>(addr) = v.boolean;
       return;
-    case Kind::Int: {
-      const double d = numberOf(v);
-      if (d != std::floor(d)) mismatch("a whole number", v);
-      *static_cast<int*>(addr) = static_cast<int>(d);
+    case Kind::Int:
+      *static_cast<int*>(addr) = wholeNumberOf(v);
       return;
-    }
     case Kind::Float:
-      *static_cast<float*>(addr) = static_cast<float>(numberOf(v));
+      *static_cast<float*>(addr) = floatOf(numberOf(v), v);
       return;
     case Kind::String:
       if (v.type != Value::Type::String) mismatch("a quoted string", v);

@@ -1,5 +1,8 @@
 #include "engine/scene/object_builder.h"
 
+#include <climits>
+#include <optional>
+
 #include <fmt/format.h>
 
 #include "engine/core/math.h"
@@ -24,6 +27,19 @@ std::string at(const std::string& place, size_t index) {
 
 const char* jsonKind(const json& v) {
   return v.type_name();
+}
+
+// A number, true/false or a string as a loosely typed value; none for anything else. Whole
+// numbers beyond 64 bits come as numbers, for the field's own range check to refuse.
+std::optional<Value> scalarOf(const json& v) {
+  if (v.is_boolean()) return Value::of(v.get<bool>());
+  if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT64_MAX)) {
+    return Value::of(v.get<double>());
+  }
+  if (v.is_number_integer()) return Value::of(v.get<int64_t>());
+  if (v.is_number()) return Value::of(v.get<double>());
+  if (v.is_string()) return Value::of(v.get<std::string>());
+  return std::nullopt;
 }
 
 }  // namespace
@@ -56,8 +72,9 @@ SceneObject& ObjectBuilder::build(const json& desc, const std::string& place, Sc
       if (!value.is_string()) fail(where, "expected a string");
       object.setTag(value.get<std::string>());
     } else if (key == "layer") {
-      if (!value.is_number_integer()) fail(where, "expected a whole number");
-      object.setLayer(value.get<int>());
+      int layer = 0;
+      apply(typeOf<int>(), &layer, value, where);
+      object.setLayer(layer);
     } else if (key == "active") {
       if (!value.is_boolean()) fail(where, "expected true or false");
       object.activeSelf_ = value.get<bool>();
@@ -173,19 +190,10 @@ void ObjectBuilder::applyField(const TypeInfo& type, void* owner, const std::str
   const PropertyInfo* prop = type.findProperty(key);
   if (prop == nullptr || !prop->set)
     fail(where, fmt::format("{} has no field \"{}\"", type.name, key));
-  Value v;
-  if (value.is_boolean())
-    v = Value::of(value.get<bool>());
-  else if (value.is_number_integer())
-    v = Value::of(value.get<int64_t>());
-  else if (value.is_number())
-    v = Value::of(value.get<double>());
-  else if (value.is_string())
-    v = Value::of(value.get<std::string>());
-  else
-    fail(where, "expected a single value");
+  const std::optional<Value> v = scalarOf(value);
+  if (!v) fail(where, "expected a single value");
   try {
-    prop->set(owner, v);
+    prop->set(owner, *v);
   } catch (const ReflectError& e) {
     fail(where, e.what());
   }
@@ -203,12 +211,10 @@ void ObjectBuilder::apply(const TypeInfo& type, void* addr, const json& value,
       return;
     case Kind::Int:
       expect(value.is_number_integer(), "a whole number");
-      *static_cast<int*>(addr) = value.get<int>();
-      return;
+      return assignChecked(type, addr, *scalarOf(value), place);
     case Kind::Float:
       expect(value.is_number(), "a number");
-      *static_cast<float*>(addr) = value.get<float>();
-      return;
+      return assignChecked(type, addr, *scalarOf(value), place);
     case Kind::String:
       expect(value.is_string(), "a string");
       *static_cast<std::string*>(addr) = value.get<std::string>();
@@ -221,14 +227,15 @@ void ObjectBuilder::apply(const TypeInfo& type, void* addr, const json& value,
       expect(value.is_array() && value.size() >= need && value.size() <= 4, "a list of numbers");
       Value v = Value::of(glm::vec4(0, 0, 0, 1));
       for (size_t i = 0; i < value.size(); ++i) {
+        float& number = v.vector[static_cast<int>(i)];
         if (!value[i].is_number()) fail(at(place, i), "expected a number");
-        v.vector[static_cast<int>(i)] = value[i].get<float>();
+        assignChecked(typeOf<float>(), &number, *scalarOf(value[i]), at(place, i));
       }
       assignValue(world_, type, addr, v);
       return;
     }
     case Kind::Enum:
-      if (value.is_number_integer()) return type.writeEnum(addr, value.get<int>());
+      if (value.is_number_integer()) return assignChecked(type, addr, *scalarOf(value), place);
       expect(value.is_string(), "an enum name");
       if (auto v = type.enumValue(value.get<std::string>())) return type.writeEnum(addr, *v);
       fail(place, "no enum value named \"" + value.get<std::string>() + "\"");
@@ -268,6 +275,15 @@ void ObjectBuilder::apply(const TypeInfo& type, void* addr, const json& value,
       return;
     case Kind::Component:
       fail(place, "a component cannot be a field");
+  }
+}
+
+void ObjectBuilder::assignChecked(const TypeInfo& type, void* addr, const Value& value,
+                                  const std::string& place) {
+  try {
+    assignValue(world_, type, addr, value);
+  } catch (const ReflectError& e) {
+    fail(place, e.what());
   }
 }
 
@@ -361,15 +377,9 @@ void ObjectBuilder::resolveEvent(const PendingEvent& event) {
     }
     call.target = target;
     if (auto arg = entry.find("arg"); arg != entry.end()) {
-      if (arg->is_boolean())
-        call.argument = Value::of(arg->get<bool>());
-      else if (arg->is_number_integer())
-        call.argument = Value::of(arg->get<int64_t>());
-      else if (arg->is_number())
-        call.argument = Value::of(arg->get<double>());
-      else if (arg->is_string())
-        call.argument = Value::of(arg->get<std::string>());
-      else if (arg->is_object() && arg->contains("object") && (*arg)["object"].is_string()) {
+      if (auto scalar = scalarOf(*arg)) {
+        call.argument = *scalar;
+      } else if (arg->is_object() && arg->contains("object") && (*arg)["object"].is_string()) {
         call.argument = Value::of(findPath((*arg)["object"].get<std::string>(), at(place, "arg")));
       } else {
         fail(at(place, "arg"), "expected a number, true/false, a string or {\"object\": path}");

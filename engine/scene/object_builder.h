@@ -60,6 +60,9 @@ class ObjectBuilder {
   // One key of a record or component: a field, or a property that has a setter.
   void applyField(const TypeInfo& type, void* owner, const std::string& key,
                   const nlohmann::json& value, const std::string& where);
+  // Writes a single value through the field's own checks; their refusal is a content error.
+  void assignChecked(const TypeInfo& type, void* addr, const Value& value,
+                     const std::string& place);
   void resolve(const PendingRef& ref);
   void resolveEvent(const PendingEvent& event);
   // Fields registered as required that the file left empty.

@@ -83,6 +83,22 @@ TEST_F(SceneTest, BadFilesAreContentErrors) {
        "\"Boat\"}]}]}",
        "no enum value named \"Boat\""},
       {"{\"objects\": [{\"name\": \"A\", \"colour\": 1}]}", "unknown object field \"colour\""},
+      {"{\"objects\": [{\"name\": \"A\", \"layer\": 3000000000}]}",
+       "/objects/0/layer: expected a whole number from -2147483648 to 2147483647"},
+      {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Holder\", \"count\": "
+       "-3000000000}]}]}",
+       "/objects/0/components/0/count: expected a whole number from"},
+      {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Holder\", \"count\": "
+       "18446744073709551615}]}]}",
+       "/objects/0/components/0/count: expected a whole number from"},
+      {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Holder\", \"state\": "
+       "4294967297}]}]}",
+       "/objects/0/components/0/state: expected a whole number from"},
+      {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Holder\", \"speed\": "
+       "1e300}]}]}",
+       "/objects/0/components/0/speed: expected a number within"},
+      {"{\"objects\": [{\"name\": \"A\", \"transform\": {\"position\": [0, 1e39, 0]}}]}",
+       "/objects/0/transform/position/1: expected a number within"},
       {"{\"objects\": [{\"name\": \"A\", \"components\": [{\"type\": \"Holder\", \"table\": "
        "\"Missing\"}]}]}",
        "no TestTable named \"Missing\""},
