@@ -131,6 +131,10 @@ TEST(RunnerErrors, AnErrorStopsTheScriptAndCountsOneFailure) {
       {"expect log count \"x\" contains 1", "expects a comparison (== != < <= > >=), got contains"},
       {"expect played", "expect: expects a clip name"},
       {"expect url Site", "expect: expects a quoted text, got Site"},
+      {"set DemoCounter.count 2147483648",
+       "DemoCounter.count: expected a whole number from -2147483648 to 2147483647, got "
+       "2147483648"},
+      {"call DemoCounter.Add -3e9", "call: Add: expected a whole number from"},
   };
   ScriptFolder folder;
   const std::string f = folder.path("t.scn");
