@@ -1,11 +1,62 @@
 #include "engine/scene/content_file.h"
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 
 #include "engine/scene/content_error.h"
 
 namespace engine {
+
+namespace {
+
+using nlohmann::json;
+
+// Reads a document only to learn where it stops being readable JSON: the byte offset that a
+// parse error or a number too large to hold is reported at.
+class ErrorLocator final : public nlohmann::json_sax<json> {
+ public:
+  size_t byte = 0;
+  std::string what = "not valid JSON";
+
+  bool null() override { return true; }
+  bool boolean(bool) override { return true; }
+  bool number_integer(number_integer_t) override { return true; }
+  bool number_unsigned(number_unsigned_t) override { return true; }
+  bool number_float(number_float_t, const string_t&) override { return true; }
+  bool string(string_t&) override { return true; }
+  bool binary(binary_t&) override { return true; }
+  bool start_object(std::size_t) override { return true; }
+  bool key(string_t&) override { return true; }
+  bool end_object() override { return true; }
+  bool start_array(std::size_t) override { return true; }
+  bool end_array() override { return true; }
+  bool parse_error(std::size_t position, const std::string& token,
+                   const json::exception& error) override {
+    byte = position;
+    if (dynamic_cast<const json::out_of_range*>(&error) != nullptr) {
+      what = "the number " + token + " is too large to hold";
+      byte = position + 1 - std::min(position, token.size());  // where the number begins
+    }
+    return false;
+  }
+};
+
+// Turns a byte offset into a line and column a person can find.
+std::string lineAndColumn(const std::string& content, size_t byte) {
+  size_t line = 1, column = 1;
+  for (size_t i = 0; i + 1 < byte && i < content.size(); ++i) {
+    if (content[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + " column " + std::to_string(column);
+}
+
+}  // namespace
 
 nlohmann::json readContentFile(const std::string& path) {
   std::ifstream in(path, std::ios::binary);
@@ -14,20 +65,12 @@ nlohmann::json readContentFile(const std::string& path) {
   text << in.rdbuf();
   const std::string content = text.str();
   try {
-    return nlohmann::json::parse(content);
-  } catch (const nlohmann::json::parse_error& e) {
-    // Turn the byte offset into a line and column a person can find.
-    size_t line = 1, column = 1;
-    for (size_t i = 0; i + 1 < e.byte && i < content.size(); ++i) {
-      if (content[i] == '\n') {
-        ++line;
-        column = 1;
-      } else {
-        ++column;
-      }
-    }
-    throw ContentError(path, "line " + std::to_string(line) + " column " + std::to_string(column),
-                       "not valid JSON");
+    return json::parse(content);
+  } catch (const json::exception&) {
+    // Syntax errors and numbers beyond a double both end up here, with the place to look.
+    ErrorLocator locator;
+    json::sax_parse(content, &locator);
+    throw ContentError(path, lineAndColumn(content, locator.byte), locator.what);
   }
 }
 
