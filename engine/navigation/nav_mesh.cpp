@@ -40,11 +40,15 @@ void check(bool ok, const char* stage) {
   if (!ok) throw NavBuildError("", std::string("navigation mesh: ") + stage + " failed");
 }
 
+// Measured before Recast counts the cells in an int: a vast (or endless) ground is refused
+// instead of overflowing.
 void checkSize(const rcConfig& c) {
-  if (c.width <= kMostCells && c.height <= kMostCells) return;
+  const double across = double(c.bmax[0]) - c.bmin[0];
+  const double along = double(c.bmax[2]) - c.bmin[2];
+  if (across / c.cs + 0.5 <= kMostCells && along / c.cs + 0.5 <= kMostCells) return;
   throw NavBuildError("", fmt::format("navigation mesh: the ground is {:.0f} by {:.0f} m; at most "
                                       "{:.0f} m across",
-                                      c.width * c.cs, c.height * c.cs, kMostCells * c.cs));
+                                      across, along, kMostCells * c.cs));
 }
 
 // Voxels round heights up to a whole cell: starting just under one cell below the lowest
@@ -72,6 +76,7 @@ rcConfig makeConfig(const NavGeometry& g, const NavMeshSettings& s) {
   c.detailSampleDist = s.cellSize * 6.0f;
   c.detailSampleMaxError = s.cellHeight;
   setVolume(c, g, s);
+  checkSize(c);
   rcCalcGridSize(c.bmin, c.bmax, c.cs, &c.width, &c.height);
   return c;
 }
@@ -169,7 +174,6 @@ std::shared_ptr<NavMesh> buildNavMesh(const NavGeometry& geometry,
                                       const NavMeshSettings& settings) {
   rcContext ctx(false);
   const rcConfig config = makeConfig(geometry, settings);
-  checkSize(config);
   Compact chf = voxelize(ctx, config, geometry);
   PolyMesh mesh = polygons(ctx, config, *chf);
   if (mesh->npolys == 0) return nullptr;

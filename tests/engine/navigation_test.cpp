@@ -332,13 +332,15 @@ TEST_F(NavigationTest, BadBoundsAreNamedWithTheirFileAndPlace) {
   const Case cases[] = {
       {{0, 10, 10}, "/Bounds", "needs a size above zero on every axis"},
       {{5000, 10, 10}, "", "the ground is 5000 by 10 m; at most 614 m across"},
+      {{10, 10, 1e9f}, "", "the ground is 10 by 1000000000 m; at most 614 m across"},
+      {{3e38f, 10, 10}, "", "at most 614 m across"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.error);
     json bounds = {{"name", "Bounds"},
                    {"components", {{{"type", "NavigationBounds"}, {"size", at(c.size)}}}}};
     const std::string path =
-        writeScene("bounds_" + std::to_string(int(c.size.x)), json::array({ground(), bounds}));
+        writeScene("bounds_" + std::to_string(&c - cases), json::array({ground(), bounds}));
     world.scenes().loadFile(path);
     EXPECT_EQ(navigation.mesh(), nullptr);
     EXPECT_THAT(world.log().takeEngineErrors(),
