@@ -51,8 +51,10 @@ void ObjectBuilder::fail(const std::string& place, const std::string& what) cons
   throw ContentError(file_, place.empty() ? "/" : place, what);
 }
 
-SceneObject& ObjectBuilder::build(const json& desc, const std::string& place, SceneObject* parent) {
+SceneObject& ObjectBuilder::build(const json& desc, const std::string& place, SceneObject* parent,
+                                  int depth) {
   if (!desc.is_object()) fail(place, "expected an object description");
+  if (depth > kMaxDepth) fail(place, fmt::format("children nest at most {} deep", kMaxDepth));
   const auto name = desc.find("name");
   const auto original = desc.find("template");
   if (original == desc.end() && (name == desc.end() || !name->is_string())) {
@@ -85,7 +87,7 @@ SceneObject& ObjectBuilder::build(const json& desc, const std::string& place, Sc
       for (size_t i = 0; i < value.size(); ++i) buildComponent(object, value[i], at(where, i));
     } else if (key == "children") {
       if (!value.is_array()) fail(where, "expected a list of objects");
-      for (size_t i = 0; i < value.size(); ++i) build(value[i], at(where, i), &object);
+      for (size_t i = 0; i < value.size(); ++i) build(value[i], at(where, i), &object, depth + 1);
     } else {
       fail(where, "unknown object field \"" + key + "\"");
     }
@@ -271,7 +273,7 @@ void ObjectBuilder::apply(const TypeInfo& type, void* addr, const json& value,
       return applyRecord(type, addr, value, place);
     case Kind::Event:
       expect(value.is_array(), "a list of {\"target\", \"op\", \"arg\"}");
-      events_.push_back({type.sceneListeners(addr), value, place});
+      events_.push_back({type.sceneListeners(addr), &value, place});
       return;
     case Kind::Component:
       fail(place, "a component cannot be a field");
@@ -347,8 +349,8 @@ void ObjectBuilder::resolve(const PendingRef& ref) {
 }
 
 void ObjectBuilder::resolveEvent(const PendingEvent& event) {
-  for (size_t i = 0; i < event.desc.size(); ++i) {
-    const json& entry = event.desc[i];
+  for (size_t i = 0; i < event.desc->size(); ++i) {
+    const json& entry = (*event.desc)[i];
     const std::string place = at(event.place, i);
     if (!entry.is_object() || !entry.contains("target") || !entry.contains("op") ||
         !entry["op"].is_string() || !entry["target"].is_string()) {

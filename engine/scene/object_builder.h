@@ -17,12 +17,18 @@ class Component;
 // Builds scene objects from their description in a scene or template file. Objects are
 // built inactive; references are resolved once every object of the file exists, so that
 // a path may name an object described later. Errors are ContentError with the file and
-// the JSON path; the caller discards what was built.
+// the JSON path; the caller discards what was built. The descriptions must outlive
+// resolveReferences().
 class ObjectBuilder {
  public:
+  // How many levels of children a file may nest: deeper files are content errors, so that
+  // no walk of a hierarchy from content can run out of stack.
+  static constexpr int kMaxDepth = 1000;
+
   ObjectBuilder(World& world, Scene& scene, std::string file);
 
-  SceneObject& build(const nlohmann::json& desc, const std::string& place, SceneObject* parent);
+  SceneObject& build(const nlohmann::json& desc, const std::string& place, SceneObject* parent,
+                     int depth = 0);
   void resolveReferences();
   [[nodiscard]] const std::vector<SceneObject*>& roots() const { return roots_; }
   void discardAll();
@@ -40,7 +46,7 @@ class ObjectBuilder {
   };
   struct PendingEvent {
     std::vector<PersistentCall>* listeners;
-    nlohmann::json desc;
+    const nlohmann::json* desc;
     std::string place;
   };
   struct BuiltComponent {

@@ -27,8 +27,14 @@ void SceneManager::useBuild(std::string_view build) {
   const auto it = doc.find(build_);
   if (it == doc.end()) throw ContentError(file, "", "no build named \"" + build_ + "\"");
   const std::string place = "/" + build_;
-  const json scenes = it->value("scenes", json::array());
-  const json aliases = it->value("aliases", json::object());
+  if (!it->is_object()) {
+    throw ContentError(file, place, "expected {\"scenes\": [...], \"aliases\": {...}}");
+  }
+  // Read in place: a copy of a deeply nested value would recurse as deep.
+  static const json kNoScenes = json::array(), kNoAliases = json::object();
+  const auto foundScenes = it->find("scenes"), foundAliases = it->find("aliases");
+  const json& scenes = foundScenes == it->end() ? kNoScenes : *foundScenes;
+  const json& aliases = foundAliases == it->end() ? kNoAliases : *foundAliases;
   if (!scenes.is_array()) throw ContentError(file, place + "/scenes", "expected a list");
   if (!aliases.is_object()) throw ContentError(file, place + "/aliases", "expected an object");
   for (const json& entry : scenes) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/scene/content_error.h"
+#include "engine/scene/object_builder.h"
 #include "tests/engine/content_folder.h"
 
 namespace enginetest {
@@ -67,6 +68,81 @@ TEST(ContentNumbers, SyntaxErrorsStillNameTheirLineAndColumn) {
     ADD_FAILURE() << "a broken file loaded";
   } catch (const ContentError& e) {
     EXPECT_THAT(e.what(), HasSubstr(scene + ": line 2 column 12: not valid JSON"));
+  }
+}
+
+// An object whose children nest `depth` levels deep, as a scene file's text.
+std::string nested(int depth, const std::string& leaf = R"({"name": "Leaf"})") {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += R"({"name": "N", "children": [)";
+  text += leaf;
+  for (int i = 0; i < depth; ++i) text += "]}";
+  return text;
+}
+
+std::string deepPlace(int depth) {
+  std::string place = "/objects/0";
+  for (int i = 0; i < depth; ++i) place += "/children/0";
+  return place;
+}
+
+TEST(ContentDepth, ChildrenNestAsDeepAsTheLimitAndNoDeeper) {
+  constexpr int kMost = engine::ObjectBuilder::kMaxDepth;
+  ContentFolder content;
+  const std::string deepest =
+      content.write("scenes/deepest.json", R"({"objects": [)" + nested(kMost) + "]}");
+  World world(content.config());
+  world.scenes().loadFile(deepest);
+  world.step();
+  const std::vector<engine::SceneObject*> objects = world.objectsInOrder();
+  ASSERT_EQ(objects.size(), size_t(kMost) + 1);
+  engine::SceneObject& leaf = *objects.back();
+  EXPECT_TRUE(leaf.activeInHierarchy());
+  EXPECT_EQ(leaf.path().size(), 2u * kMost + 5);  // "/N" per level, then "/Leaf"
+  EXPECT_EQ(world.instantiate(*objects.front(), {1, 2, 3}, {1, 0, 0, 0}).position(),
+            glm::vec3(1, 2, 3));
+
+  for (const int depth : {kMost + 1, 100000}) {
+    SCOPED_TRACE(depth);
+    const std::string deeper =
+        content.write("scenes/deeper.json", R"({"objects": [)" + nested(depth) + "]}");
+    World fresh(content.config());
+    try {
+      fresh.scenes().loadFile(deeper);
+      ADD_FAILURE() << "loaded";
+    } catch (const ContentError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(deeper + ": " + deepPlace(kMost + 1) +
+                                      ": children nest at most 1000 deep"));
+    }
+    EXPECT_TRUE(fresh.objectsInOrder().empty());
+  }
+}
+
+TEST(ContentDepth, DeeplyNestedValuesAreRefusedWithoutBeingCopied) {
+  const std::string deepList = std::string(100000, '[') + std::string(100000, ']');
+  ContentFolder content;
+  content.write("builds.json", R"({"main": {"scenes": )" + deepList + "}}");
+  try {
+    World world(content.config());
+    ADD_FAILURE() << "a build list nested 100000 deep was taken";
+  } catch (const ContentError& e) {
+    EXPECT_THAT(e.what(), HasSubstr("each scene needs a \"name\" and a \"file\""));
+  }
+  content.write("builds.json", R"({"main": 3})");
+  EXPECT_THROW(World(content.config()), ContentError);
+  content.write("builds.json", R"({"main": {"scenes": []}})");
+
+  World world(content.config());
+  const std::string scene =
+      content.write("scenes/listener.json",
+                    R"({"objects": [{"name": "A", "components": [{"type": "Holder", "clicked": [)"
+                    R"({"target": "/A", "op": "Sum", "arg": )" +
+                        deepList + "}]}]}]}");
+  try {
+    world.scenes().loadFile(scene);
+    ADD_FAILURE() << "a listener argument nested 100000 deep was taken";
+  } catch (const ContentError& e) {
+    EXPECT_THAT(e.what(), HasSubstr(scene + ": /objects/0/components/0/clicked/0/arg"));
   }
 }
 
