@@ -1,7 +1,5 @@
 #include "engine/animation/controller_library.h"
 
-#include <filesystem>
-
 #include <nlohmann/json.hpp>
 
 #include "engine/animation/controller_parser.h"
@@ -27,10 +25,10 @@ ControllerLibrary::Entry ControllerLibrary::read(World& world, const std::string
   if (!isSafeContentName(name)) {
     return {nullptr, "animation controller name \"" + name + "\" is not allowed"};
   }
-  const auto file =
-      std::filesystem::path(world.config().contentDir) / "animation" / (name + ".json");
   try {
-    auto parsed = parseController(readContentFile(file.string()), file.string(), name);
+    const std::string file =
+        contentFilePath(world.config().contentDir, "animation/" + name + ".json");
+    auto parsed = parseController(readContentFile(file), file, name);
     return {std::make_shared<const AnimationController>(std::move(parsed)), {}};
   } catch (const ContentError& e) {
     return {nullptr, e.what()};

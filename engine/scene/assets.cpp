@@ -29,7 +29,9 @@ void AssetStore::indexRecords() {
   }
   std::sort(files.begin(), files.end());
   for (const fs::path& path : files) {
-    auto doc = std::make_shared<json>(readContentFile(path.string()));
+    const std::string file =
+        contentFilePath(world_.config().contentDir, "assets/" + path.filename().string());
+    auto doc = std::make_shared<json>(readContentFile(file));
     if (!doc->is_object()) throw ContentError(path.string(), "/", "expected {\"Type\": {...}}");
     for (const auto& [kind, assets] : doc->items()) {
       if (!assets.is_object()) {
@@ -99,7 +101,7 @@ SceneObject& AssetStore::loadTemplateFile(const std::string& key, const std::str
 std::string AssetStore::templateFile(std::string_view name) const {
   const std::string n(name);
   if (!isSafeContentName(n)) throw ContentError("template name \"" + n + "\" is not allowed");
-  return world_.config().contentDir + "/templates/" + n + ".json";
+  return contentFilePath(world_.config().contentDir, "templates/" + n + ".json");
 }
 
 SceneObject& AssetStore::getTemplate(std::string_view name) {
@@ -118,9 +120,10 @@ SceneObject* AssetStore::loadResource(std::string_view path) {
     world_.log().engineError("resource path \"" + p + "\" is not allowed");
     return nullptr;
   }
-  const std::string file = world_.config().contentDir + "/resources/" + p + ".json";
-  if (!fs::exists(file)) return nullptr;
   try {
+    const std::string file =
+        contentFilePath(world_.config().contentDir, "resources/" + p + ".json");
+    if (!fs::exists(file)) return nullptr;
     return &loadTemplateFile("resource:" + p, file);
   } catch (const ContentError& e) {
     world_.log().engineError(e.what());

@@ -1,6 +1,7 @@
 #include "engine/scene/content_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -85,6 +86,22 @@ bool isSafeContentName(const std::string& name) {
     start = end + 1;
   }
   return name.find('\0') == std::string::npos;
+}
+
+std::string contentFilePath(const std::string& contentDir, const std::string& relative) {
+  namespace fs = std::filesystem;
+  const std::string file = contentDir + "/" + relative;
+  if (!isSafeContentName(relative))
+    throw ContentError(file, "", "is not inside the content folder");
+  std::error_code error;
+  const fs::path root = fs::weakly_canonical(contentDir, error);
+  const fs::path real = error ? fs::path() : fs::weakly_canonical(file, error);
+  if (error) throw ContentError(file, "", "cannot be read: " + error.message());
+  const auto [inRoot, inReal] = std::mismatch(root.begin(), root.end(), real.begin(), real.end());
+  if (inRoot != root.end()) {
+    throw ContentError(file, "", "leads outside the content folder, to " + real.string());
+  }
+  return file;
 }
 
 }  // namespace engine

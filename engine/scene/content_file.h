@@ -14,4 +14,9 @@ nlohmann::json readContentFile(const std::string& path);
 // under the content folder: no absolute paths, no "..", no empty segments.
 [[nodiscard]] bool isSafeContentName(const std::string& name);
 
+// The path of a file given relative to the content folder, checked after symlinks are
+// followed: throws ContentError naming the file when it leads outside the folder.
+[[nodiscard]] std::string contentFilePath(const std::string& contentDir,
+                                          const std::string& relative);
+
 }  // namespace engine

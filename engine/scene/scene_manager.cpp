@@ -44,7 +44,12 @@ void SceneManager::useBuild(std::string_view build) {
     if (!entry["name"].is_string() || !entry["file"].is_string()) {
       throw ContentError(file, place + "/scenes", "\"name\" and \"file\" are strings");
     }
-    entries_.push_back({entry["name"].get<std::string>(), entry["file"].get<std::string>()});
+    const std::string sceneFile = entry["file"].get<std::string>();
+    if (!isSafeContentName(sceneFile)) {
+      throw ContentError(file, place + "/scenes/" + std::to_string(entries_.size()) + "/file",
+                         "a path inside the content folder, such as \"scenes/menu.json\"");
+    }
+    entries_.push_back({entry["name"].get<std::string>(), sceneFile});
   }
   for (const auto& [alias, target] : aliases.items()) {
     if (!target.is_string()) throw ContentError(file, place + "/aliases/" + alias, "a name");
@@ -77,7 +82,13 @@ std::optional<SceneManager::Pending> SceneManager::resolve(std::string_view name
     return std::nullopt;
   }
   const Entry& e = entries_[static_cast<size_t>(buildIndex)];
-  return Pending{e.name, world_.config().contentDir + "/" + e.file, buildIndex, LoadMode::Single};
+  try {
+    return Pending{e.name, contentFilePath(world_.config().contentDir, e.file), buildIndex,
+                   LoadMode::Single};
+  } catch (const ContentError& error) {
+    world_.log().error(error.what());
+    return std::nullopt;
+  }
 }
 
 void SceneManager::load(std::string_view nameOrAlias, LoadMode mode) {

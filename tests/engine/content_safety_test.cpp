@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "engine/animation/controller_library.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/object_builder.h"
 #include "tests/engine/content_folder.h"
@@ -143,6 +146,76 @@ TEST(ContentDepth, DeeplyNestedValuesAreRefusedWithoutBeingCopied) {
     ADD_FAILURE() << "a listener argument nested 100000 deep was taken";
   } catch (const ContentError& e) {
     EXPECT_THAT(e.what(), HasSubstr(scene + ": /objects/0/components/0/clicked/0/arg"));
+  }
+}
+
+TEST(ContentPaths, ABuildListCannotNameAFileOutsideTheContentFolder) {
+  for (const char* file : {"../outside.json", "/etc/passwd", "scenes/../../outside.json"}) {
+    SCOPED_TRACE(file);
+    ContentFolder content;
+    content.write("../outside.json", R"({"objects": [{"name": "Outsider"}]})");
+    const std::string builds = content.write(
+        "builds.json",
+        std::string(R"({"main": {"scenes": [{"name": "Out", "file": ")") + file + R"("}]}})");
+    try {
+      World world(content.config());
+      ADD_FAILURE() << "the build list was taken";
+    } catch (const ContentError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(builds + ": /main/scenes/0/file: a path inside the "
+                                               "content folder"));
+    }
+  }
+}
+
+TEST(ContentPaths, SymlinksAreFollowedBeforeTheFolderIsChecked) {
+  namespace fs = std::filesystem;
+  ContentFolder content;
+  const std::string object = R"({"name": "Outsider", "layer": 3})";
+  content.write("../outside/scene.json", R"({"objects": [)" + object + "]}");
+  content.write("../outside/object.json", object);
+  content.write("../outside/assets.json", R"({"TestTable": {"Evil": {"rows": []}}})");
+  content.write("../outside/controller.json", "{}");
+  content.write("scenes/inside.json", R"({"objects": [{"name": "Insider"}]})");
+  content.write("builds.json", R"({"main": {"scenes": [{"name": "Out", "file": "scenes/out.json"},
+                                                       {"name": "In", "file": "scenes/in.json"}]}})");
+  const auto link = [&](const std::string& to, const std::string& at) {
+    fs::create_directories(fs::path(content.dir()) / fs::path(at).parent_path());
+    fs::create_symlink(to, fs::path(content.dir()) / at);
+  };
+  link("../../outside/scene.json", "scenes/out.json");
+  link("inside.json", "scenes/in.json");
+  link("../../outside/object.json", "templates/Evil.json");
+  link("../../outside/object.json", "resources/Evil.json");
+  link("../../outside/assets.json", "assets/evil.json");
+  link("../../outside/controller.json", "animation/evil.json");
+  link("../../outside", "templates/Folder");
+  const auto outside = HasSubstr("leads outside the content folder");
+
+  World world(content.config());
+  world.scenes().load("Out");
+  EXPECT_THAT(world.log().takeErrors(), ElementsAre(AllOf(HasSubstr("scenes/out.json"), outside)));
+  EXPECT_EQ(world.scenes().activeScene(), nullptr);
+  world.scenes().load("In");  // a link that stays inside is followed
+  EXPECT_THAT(world.log().takeErrors(), testing::IsEmpty());
+  ASSERT_NE(world.scenes().activeScene(), nullptr);
+  EXPECT_EQ(world.objectsInOrder().front()->name(), "Insider");
+
+  EXPECT_EQ(world.assets().loadResource("Evil"), nullptr);
+  EXPECT_THAT(world.log().takeErrors(), ElementsAre(outside));
+  for (const char* name : {"Evil", "Folder/object"}) {
+    try {
+      (void)world.assets().findTemplate(name);
+      ADD_FAILURE() << "template " << name << " loaded from outside";
+    } catch (const ContentError& e) {
+      EXPECT_THAT(e.what(), outside);
+    }
+  }
+  EXPECT_THROW((void)world.assets().find<TestTable>("Evil"), ContentError);
+  try {
+    (void)engine::ControllerLibrary::of(world).load(world, "evil");
+    ADD_FAILURE() << "a controller loaded from outside";
+  } catch (const ContentError& e) {
+    EXPECT_THAT(e.what(), outside);
   }
 }
 
