@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <filesystem>
 #include <system_error>
+#include <thread>
 #include <utility>
 
 #include "engine/store/store_db.h"
@@ -13,6 +15,10 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+
+// A store that is busy, locked or out of file descriptors at start-up gets this many tries.
+constexpr int kOpenAttempts = 3;
+constexpr std::chrono::milliseconds kOpenRetryDelay{100};
 
 // The files SQLite keeps for one database: they belong together, so they move together.
 constexpr std::array<const char*, 4> kCompanionSuffixes = {"", "-wal", "-shm", "-journal"};
@@ -119,8 +125,12 @@ void PersistentStore::flush() {
 
 void PersistentStore::waitUntilDurable() {
   if (!writer_) return;
-  writer_->waitUntilSynced();
+  const std::optional<std::string> failure = writer_->waitUntilSynced();
   deliverWarnings();
+  if (failure) {
+    warn("PersistentStore: '" + path_ + "' is not saved to disk yet (" + *failure +
+         "); it will be tried again");
+  }
 }
 
 void PersistentStore::deliverWarnings() {
@@ -143,13 +153,30 @@ StoreOpenResult PersistentStore::open() {
   if (error) {
     return runInMemory("cannot create the directory '" + parent.string() + "': " + error.message());
   }
-  try {
-    openFile();
-    return {};
-  } catch (const store::DbError& failure) {
-    if (!failure.fileIsBad() || !fs::exists(path_, error)) return runInMemory(failure.what());
-    return recover(failure.what());
+  for (int attempt = 1;; ++attempt) {
+    try {
+      openFile();
+      return {};
+    } catch (const store::DbError& failure) {
+      if (failure.fileIsBad()) {
+        return fs::exists(path_, error) ? recover(failure.what()) : runInMemory(failure.what());
+      }
+      const bool lasting = failure.cause() == store::DbError::Cause::ReadOnly;
+      if (lasting || attempt == kOpenAttempts) return readWithoutSaving(failure.what());
+    }
+    std::this_thread::sleep_for(kOpenRetryDelay);
   }
+}
+
+StoreOpenResult PersistentStore::readWithoutSaving(const std::string& reason) {
+  try {
+    values_ = store::Db::readOnly(path_);
+  } catch (const store::DbError& failure) {
+    return runInMemory(reason + "; reading it failed too: " + failure.what());
+  }
+  warn("PersistentStore: cannot save to '" + path_ + "' (" + reason +
+       "); its saved values were read, but progress will not be saved");
+  return {StoreOpenResult::Status::ReadOnly, reason, {}};
 }
 
 void PersistentStore::openFile() {

@@ -11,6 +11,9 @@
 // - The writer also checkpoints and syncs by itself when writes pause for a moment.
 // - The destructor waits until every write is committed and synced, then closes the file.
 // - A failed write is retried and reported through warn, always on the owner thread.
+// - Only a file that SQLite finds damaged is moved aside; a store that is busy, locked or out
+//   of file descriptors at opening is tried again a few times, and one that cannot be written
+//   is read and played without saving. A healthy file is never moved nor hidden.
 //
 // Threads: a store is used from one thread, its owner. Commits, checkpoints and syncs all run
 // on the store's own writer thread, so a write costs the owner microseconds at most.
@@ -35,7 +38,8 @@ struct StoreOpenResult {
   enum class Status {
     Opened,     // the file was a healthy store, or there was none yet
     Recovered,  // the file was bad; it was moved aside and the store started empty
-    MemoryOnly  // no file can be used; nothing will be saved
+    ReadOnly,   // the file cannot be written: its values were read; nothing will be saved
+    MemoryOnly  // no file can be used, nor read; nothing will be saved
   };
   Status status = Status::Opened;
   std::string reason;        // why the file could not be used; empty when Opened
@@ -47,9 +51,10 @@ class PersistentStore {
   using WarnFn = std::function<void(const std::string&)>;
 
   // Opens the store at path, creating the file and its parent directories as needed. A file that
-  // is corrupt, unreadable or not a store is renamed to "<path>.corrupt-<N>" (with its -wal and
-  // -shm files), reported through warn, and replaced by an empty store. If no file can be used,
-  // warns and keeps values in memory only. Never throws for a bad file.
+  // is damaged or not a store is renamed to "<path>.corrupt-<N>" (with its -wal and -shm
+  // files), reported through warn, and replaced by an empty store. A file that cannot be
+  // written is read and kept in memory; if no file can be used, warns and keeps values in
+  // memory only. Never throws for a bad file.
   PersistentStore(std::string path, WarnFn warn);
   PersistentStore(const PersistentStore&) = delete;
   PersistentStore& operator=(const PersistentStore&) = delete;
@@ -68,8 +73,8 @@ class PersistentStore {
 
   // Asks the writer to commit, checkpoint and sync now; returns at once.
   void flush();
-  // Blocks until everything written so far is committed and synced, or the attempt failed
-  // (then warn is called before this returns).
+  // Blocks until everything written so far is committed and synced, or the attempt failed:
+  // then warn is called, every time, before this returns.
   void waitUntilDurable();
   // Reports failures met on the writer thread; call once per frame.
   void deliverWarnings();
@@ -82,6 +87,7 @@ class PersistentStore {
   [[nodiscard]] StoreOpenResult open();
   void openFile();
   [[nodiscard]] StoreOpenResult recover(const std::string& reason);
+  [[nodiscard]] StoreOpenResult readWithoutSaving(const std::string& reason);
   [[nodiscard]] StoreOpenResult runInMemory(const std::string& reason);
   void warn(const std::string& message) const;
 

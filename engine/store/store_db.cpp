@@ -4,7 +4,10 @@
 
 #include <climits>
 #include <cstdint>
+#include <filesystem>
 #include <utility>
+
+#include <fmt/format.h>
 
 namespace engine::store {
 namespace {
@@ -29,8 +32,11 @@ constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kEraseAll = "DELETE FROM prefs";
 constexpr const char* kSelectAll = "SELECT key, kind, ivalue, svalue FROM prefs";
 
-// Whether an error code blames the file itself rather than its surroundings.
-bool blamesFile(int rc) {
+using Cause = DbError::Cause;
+
+// What an error code blames: only a file that SQLite finds damaged (or not a store) is the
+// file's fault; busy, locked, out of descriptors and I/O errors may pass.
+Cause causeOf(int rc) {
   switch (rc & 0xff) {
     case SQLITE_CORRUPT:
     case SQLITE_NOTADB:
@@ -38,14 +44,31 @@ bool blamesFile(int rc) {
     case SQLITE_ERROR:
     case SQLITE_SCHEMA:
     case SQLITE_MISMATCH:
-    case SQLITE_CANTOPEN:
-    case SQLITE_PERM:
-      return true;
-    case SQLITE_IOERR:
-      return rc == SQLITE_IOERR_READ || rc == SQLITE_IOERR_SHORT_READ;
+      return Cause::DamagedFile;
+    case SQLITE_READONLY:
+      return Cause::ReadOnly;
     default:
-      return false;
+      return Cause::Transient;
   }
+}
+
+// An SQLite URI for a path, whatever characters it holds.
+std::string uriOf(const std::string& path, const char* query) {
+  std::string uri = "file:";
+  for (char c : std::filesystem::absolute(path).string()) {
+    if (c == '%' || c == '?' || c == '#') {
+      uri += fmt::format("%{:02x}", static_cast<unsigned char>(c));
+    } else {
+      uri += c;
+    }
+  }
+  return uri + "?" + query;
+}
+
+bool hasWal(const std::string& path) {
+  std::error_code error;
+  const auto size = std::filesystem::file_size(path + "-wal", error);
+  return !error && size > 0;
 }
 
 std::string columnString(sqlite3_stmt* row, int column) {
@@ -57,7 +80,7 @@ std::string columnString(sqlite3_stmt* row, int column) {
 // One row as a value; rows another program could have written in are refused.
 std::pair<std::string, Value> readRow(sqlite3_stmt* row) {
   if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
-    throw DbError("not a store: a row has no text key or no kind", true);
+    throw DbError("not a store: a row has no text key or no kind", Cause::DamagedFile);
   }
   std::string key = columnString(row, 0);
   const int kind = sqlite3_column_int(row, 1);
@@ -68,7 +91,8 @@ std::pair<std::string, Value> readRow(sqlite3_stmt* row) {
   if (kind == kStringKind && sqlite3_column_type(row, 3) == SQLITE_TEXT) {
     return {std::move(key), columnString(row, 3)};
   }
-  throw DbError("not a store: the row of key '" + key + "' holds no valid value", true);
+  throw DbError("not a store: the row of key '" + key + "' holds no valid value",
+                Cause::DamagedFile);
 }
 
 }  // namespace
@@ -82,27 +106,51 @@ void Db::Finalize::operator()(sqlite3_stmt* stmt) const {
 }
 
 Db::Db(const std::string& path, ValueMap& values) {
-  sqlite3* raw = nullptr;
-  const int rc =
-      sqlite3_open_v2(path.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-  db_.reset(raw);
-  if (rc != SQLITE_OK) fail(rc, "cannot open it");
-  sqlite3_extended_result_codes(db_.get(), 1);
-  sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+  open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
   // Closing normally folds the WAL into the file and deletes it; a bad file moved aside must
   // keep its WAL as it was, so that only happens once the file is known to be a store.
   keepWalOnClose(true);
   // Opening a read-only file succeeds; refuse it here rather than fail on every write.
-  if (sqlite3_db_readonly(db_.get(), "main") == 1) throw DbError("the file is read-only", false);
+  if (sqlite3_db_readonly(db_.get(), "main") == 1) {
+    throw DbError("the file is read-only", Cause::ReadOnly);
+  }
+  values = readChecked(/*mayCreate=*/true);
+  useWal();
+  keepWalOnClose(false);
+}
+
+ValueMap Db::readOnly(const std::string& path) {
+  Db db;
+  try {
+    db.open(path, SQLITE_OPEN_READONLY);
+    return db.readChecked(/*mayCreate=*/false);
+  } catch (const DbError&) {
+    // A store left in WAL mode cannot be read where its shared-memory file cannot be made (a
+    // read-only folder); with no WAL content to miss, the file alone holds every value.
+    if (hasWal(path)) throw;
+  }
+  Db whole;
+  whole.open(uriOf(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+  return whole.readChecked(/*mayCreate=*/false);
+}
+
+void Db::open(const std::string& name, int flags) {
+  sqlite3* raw = nullptr;
+  const int rc = sqlite3_open_v2(name.c_str(), &raw, flags, nullptr);
+  db_.reset(raw);
+  if (rc != SQLITE_OK) fail(rc, "cannot open it");
+  sqlite3_extended_result_codes(db_.get(), 1);
+  sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
+}
+
+ValueMap Db::readChecked(bool mayCreate) {
   // Only reads until the file is known to be ours, so a foreign file is never modified.
   checkIntegrity();
-  checkSchema();
+  if (!checkSchema(mayCreate)) return {};  // an empty file, left as it is
   put_ = prepare(kPut, "not a store");
   erase_ = prepare(kErase, "not a store");
   eraseAll_ = prepare(kEraseAll, "not a store");
-  values = loadAll();
-  useWal();
-  keepWalOnClose(false);
+  return loadAll();
 }
 
 Db::~Db() = default;
@@ -112,23 +160,26 @@ void Db::checkIntegrity() {
   const int rc = sqlite3_step(check.get());
   if (rc != SQLITE_ROW) fail(rc, "cannot read it");
   const std::string verdict = columnString(check.get(), 0);
-  if (verdict != "ok") throw DbError("integrity check failed: " + verdict, true);
+  if (verdict != "ok") throw DbError("integrity check failed: " + verdict, Cause::DamagedFile);
 }
 
-void Db::checkSchema() {
+bool Db::checkSchema(bool mayCreate) {
   const int version = queryInt("PRAGMA user_version");
-  if (version == kSchemaVersion) return;
+  if (version == kSchemaVersion) return true;
   if (version != 0) {
-    throw DbError("not a store: unknown user_version " + std::to_string(version), true);
+    throw DbError("not a store: unknown user_version " + std::to_string(version),
+                  Cause::DamagedFile);
   }
   if (queryInt("SELECT count(*) FROM sqlite_schema") != 0) {
-    throw DbError("not a store: it holds other tables", true);
+    throw DbError("not a store: it holds other tables", Cause::DamagedFile);
   }
+  if (!mayCreate) return false;
   const std::string markVersion = "PRAGMA user_version = " + std::to_string(kSchemaVersion);
   exec("BEGIN IMMEDIATE", "cannot create the table");
   exec(kCreateTable, "cannot create the table");
   exec(markVersion.c_str(), "cannot create the table");
   exec("COMMIT", "cannot create the table");
+  return true;
 }
 
 void Db::keepWalOnClose(bool keep) {
@@ -140,7 +191,7 @@ void Db::useWal() {
   const int rc = sqlite3_step(mode.get());
   if (rc != SQLITE_ROW) fail(rc, "cannot use a WAL journal");
   if (columnString(mode.get(), 0) != "wal") {
-    throw DbError("cannot use a WAL journal on this file system", false);
+    throw DbError("cannot use a WAL journal on this file system", Cause::Transient);
   }
   exec("PRAGMA synchronous=NORMAL", "cannot set synchronous mode");
   // Checkpoints sync files; the writer thread runs them itself when it is idle.
@@ -237,14 +288,14 @@ void Db::run(sqlite3_stmt* stmt) {
     sqlite3_reset(stmt);
     return;
   }
-  const DbError error(std::string("cannot write: ") + sqlite3_errmsg(db_.get()), blamesFile(rc));
+  const DbError error(std::string("cannot write: ") + sqlite3_errmsg(db_.get()), causeOf(rc));
   sqlite3_reset(stmt);
   throw error;
 }
 
 void Db::fail(int rc, const char* context) const {
   const char* reason = db_ ? sqlite3_errmsg(db_.get()) : sqlite3_errstr(rc);
-  throw DbError(std::string(context) + ": " + reason, blamesFile(rc));
+  throw DbError(std::string(context) + ": " + reason, causeOf(rc));
 }
 
 int Db::onWalCommit(void* self, sqlite3* /*db*/, const char* /*name*/, int frames) {

@@ -11,16 +11,18 @@ struct sqlite3_stmt;
 
 namespace engine::store {
 
-// A failure of the store file. fileIsBad() tells whether the file itself is at fault (corrupt,
-// unreadable, not a store), as opposed to its surroundings (locked, read-only, disk full).
+// A failure of the store file, with what it blames: the file itself (damaged, not a store),
+// a file or folder that may not be written, or the moment (busy, locked, out of file
+// descriptors or memory, an I/O error), which may pass.
 class DbError : public std::runtime_error {
  public:
-  DbError(const std::string& message, bool fileIsBad)
-      : std::runtime_error(message), fileIsBad_(fileIsBad) {}
-  [[nodiscard]] bool fileIsBad() const { return fileIsBad_; }
+  enum class Cause { DamagedFile, ReadOnly, Transient };
+  DbError(const std::string& message, Cause cause) : std::runtime_error(message), cause_(cause) {}
+  [[nodiscard]] Cause cause() const { return cause_; }
+  [[nodiscard]] bool fileIsBad() const { return cause_ == Cause::DamagedFile; }
 
  private:
-  bool fileIsBad_;
+  Cause cause_;
 };
 
 // One SQLite connection to a store file. Used by one thread at a time; every method throws
@@ -30,6 +32,9 @@ class Db {
   // Opens the file, checks that it is a healthy store (creating the schema in an empty file) and
   // reads every value into `values`. Leaves the connection in WAL mode, automatic checkpoints off.
   Db(const std::string& path, ValueMap& values);
+  // Reads every value of a store that cannot be written (a read-only file or folder) without
+  // changing anything; a new, empty file reads as an empty store.
+  [[nodiscard]] static ValueMap readOnly(const std::string& path);
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
   ~Db();
@@ -51,8 +56,14 @@ class Db {
   };
   using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
+  Db() = default;
+  void open(const std::string& name, int flags);
+  // The integrity and schema checks, then every value; mayCreate makes the table in an
+  // empty file.
+  [[nodiscard]] ValueMap readChecked(bool mayCreate);
   void checkIntegrity();
-  void checkSchema();
+  // False for an empty file that may not be given its table.
+  [[nodiscard]] bool checkSchema(bool mayCreate);
   void useWal();
   [[nodiscard]] ValueMap loadAll();
   void keepWalOnClose(bool keep);

@@ -40,11 +40,12 @@ void Writer::requestSync() {
   submit([this](Changes&) { ++syncRequests_; });
 }
 
-void Writer::waitUntilSynced() {
+std::optional<std::string> Writer::waitUntilSynced() {
   std::unique_lock lock(mutex_);
   const uint64_t ticket = ++syncRequests_;
   if (std::exchange(writerWaiting_, false)) wake_.notify_one();
   synced_.wait(lock, [&] { return syncsDone_ >= ticket; });
+  return syncFailure_;
 }
 
 void Writer::finish() {
@@ -112,7 +113,7 @@ void Writer::run() {
     save(unsaved, cycle.stopping);
     const bool walIsLong = db_->walFrames() >= kCheckpointFrames;
     if (cycle.sync || cycle.idle || cycle.stopping || walIsLong) checkpoint();
-    if (cycle.sync || cycle.stopping) markSynced(cycle.syncTicket);
+    if (cycle.sync || cycle.stopping) markSynced(cycle.syncTicket, unsaved);
     if (cycle.stopping) break;
   }
   db_.reset();
@@ -126,6 +127,7 @@ void Writer::save(Changes& unsaved, bool stopping) {
     checkpointOwed_ = true;
     commitFailing_ = false;
   } catch (const std::exception& error) {
+    commitProblem_ = error.what();
     if (stopping) {
       report("PersistentStore: could not save '" + path_ + "' before closing (" + error.what() +
              "); the latest changes are lost");
@@ -137,22 +139,34 @@ void Writer::save(Changes& unsaved, bool stopping) {
 }
 
 // A PASSIVE checkpoint syncs the WAL before copying it, so it is also what makes commits durable.
+// Frames left in the WAL mean another connection reads an older snapshot: the checkpoint
+// could not copy them, and may not have synced them; it stays owed.
 void Writer::checkpoint() {
   if (!checkpointOwed_) return;
   try {
     db_->checkpoint();
-    checkpointOwed_ = false;
     checkpointFailing_ = false;
+    checkpointOwed_ = db_->walFrames() > 0;
+    checkpointProblem_ = "another connection is reading it, " + std::to_string(db_->walFrames()) +
+                         " pages wait in its journal";
   } catch (const std::exception& error) {
+    checkpointProblem_ = error.what();
     reportOnce(checkpointFailing_,
                "PersistentStore: could not sync '" + path_ + "' (" + error.what() + ")");
   }
 }
 
-void Writer::markSynced(uint64_t syncTicket) {
+std::optional<std::string> Writer::notDurableBecause(const Changes& unsaved) const {
+  if (!unsaved.empty()) return commitProblem_;
+  if (checkpointOwed_) return checkpointProblem_;
+  return std::nullopt;
+}
+
+void Writer::markSynced(uint64_t syncTicket, const Changes& unsaved) {
   {
     std::lock_guard lock(mutex_);
     syncsDone_ = syncTicket;
+    syncFailure_ = notDurableBecause(unsaved);
   }
   synced_.notify_all();
 }

@@ -32,9 +32,9 @@ class Writer {
   void clear();
   // Asks for a commit, a checkpoint and a sync soon.
   void requestSync();
-  // Blocks until a cycle that started after this call has committed and synced, or has failed
-  // (failures come back as warnings).
-  void waitUntilSynced();
+  // Blocks until a cycle that started after this call has committed and synced, or has failed;
+  // returns why it failed, nothing when everything handed over is durable.
+  [[nodiscard]] std::optional<std::string> waitUntilSynced();
   // Commits and syncs everything handed over, then closes the file. Nothing may be written after.
   void finish();
 
@@ -58,7 +58,8 @@ class Writer {
   void run();
   void save(Changes& unsaved, bool stopping);
   void checkpoint();
-  void markSynced(uint64_t syncTicket);
+  void markSynced(uint64_t syncTicket, const Changes& unsaved);
+  [[nodiscard]] std::optional<std::string> notDurableBecause(const Changes& unsaved) const;
   void reportOnce(bool& failing, std::string message);
   void report(std::string message);
 
@@ -72,15 +73,18 @@ class Writer {
   Changes pending_;
   uint64_t syncRequests_ = 0;
   uint64_t syncsDone_ = 0;
+  std::optional<std::string> syncFailure_;  // of the last sync cycle
   bool writerWaiting_ = false;  // lets the owner skip the wake-up call while the writer is busy
   bool stopping_ = false;
   std::vector<std::string> warnings_;
   std::atomic<bool> hasWarnings_{false};
 
   // Writer thread only.
-  bool checkpointOwed_ = false;
+  bool checkpointOwed_ = false;  // commits in the WAL that are not yet synced and copied
   bool commitFailing_ = false;
   bool checkpointFailing_ = false;
+  std::string commitProblem_;      // why the last commit failed
+  std::string checkpointProblem_;  // why the last checkpoint left work owed
 
   std::thread thread_;
 };

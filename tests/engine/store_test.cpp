@@ -1,8 +1,12 @@
 #include "engine/store/store.h"
 
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <sqlite3.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <climits>
 #include <filesystem>
@@ -21,6 +25,8 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using ::testing::AllOf;
+using ::testing::Each;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
@@ -282,24 +288,48 @@ TEST_F(StoreTest, AFailedWriteIsReportedOnTheOwnerThreadAndRetried) {
   store->setInt("coins", 2);
   store->setInt("gems", 5);
   store->waitUntilDurable();
-  ASSERT_EQ(warnings_.size(), 1u);
-  EXPECT_THAT(warnings_[0], HasSubstr(file()));
-  EXPECT_THAT(warnings_[0], HasSubstr("locked"));
-  EXPECT_EQ(warnedFrom_[0], std::this_thread::get_id());
+  // The first failure of the writer's streak, then the wait's own: it saved nothing.
+  ASSERT_EQ(warnings_.size(), 2u);
+  EXPECT_THAT(warnings_[0], AllOf(HasSubstr(file()), HasSubstr("locked"), HasSubstr("retry")));
+  EXPECT_THAT(warnings_[1],
+              AllOf(HasSubstr(file()), HasSubstr("not saved to disk yet"), HasSubstr("locked")));
+  EXPECT_THAT(warnedFrom_, Each(std::this_thread::get_id()));
   EXPECT_EQ(store->getInt("coins"), 2);
 
-  // Changes made while the failed ones wait for a retry are folded in after them.
+  // Changes made while the failed ones wait for a retry are folded in after them. The writer
+  // warns once per streak; every wait that leaves something unsaved says so.
   store->clear();
   store->setInt("keys", 1);
   store->waitUntilDurable();
-  EXPECT_EQ(warnings_.size(), 1u) << "one warning per streak of failures";
+  ASSERT_EQ(warnings_.size(), 3u);
+  EXPECT_THAT(warnings_[2], HasSubstr("not saved to disk yet"));
 
   sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(other);
   store->waitUntilDurable();
-  EXPECT_EQ(warnings_.size(), 1u);
+  EXPECT_EQ(warnings_.size(), 3u);
   store.reset();
   EXPECT_EQ(contentsOf(*open()), (Contents{{"keys", 1}}));
+}
+
+TEST_F(StoreTest, AWaitSaysSoWhileAReaderKeepsCommitsFromBeingSynced) {
+  auto store = open();
+  store->setInt("coins", 1);
+  store->waitUntilDurable();
+  // Another program in a read transaction pins the journal: the checkpoint cannot copy past it.
+  sqlite3* reader = nullptr;
+  ASSERT_EQ(sqlite3_open(file().c_str(), &reader), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  store->setInt("coins", 2);
+  store->waitUntilDurable();
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_THAT(warnings_[0], AllOf(HasSubstr(file()), HasSubstr("another connection is reading")));
+
+  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
+  sqlite3_close(reader);
+  store->waitUntilDurable();
+  EXPECT_EQ(warnings_.size(), 1u);
 }
 
 // Files the store must treat as a new, empty store.
@@ -308,6 +338,11 @@ struct GoodStart {
   const char* relativePath;
   bool createEmptyFile;
 };
+
+// By name: printed byte by byte, the struct's padding would be read uninitialised.
+void PrintTo(const GoodStart& start, std::ostream* out) {
+  *out << start.name;
+}
 
 class StoreOpenTest : public StoreTest, public ::testing::WithParamInterface<GoodStart> {};
 
@@ -345,6 +380,113 @@ TEST_F(StoreTest, RunsInMemoryWhenNoFileCanBeMade) {
   EXPECT_EQ(store->getInt("coins"), 3);
   store.reset();
   EXPECT_EQ(readBytes(file("not-a-directory")), "plain file");
+}
+
+// Lowers this process's limit of open files to what is open now, so that no file can be
+// opened until it goes.
+class NoFreeFileDescriptors {
+ public:
+  NoFreeFileDescriptors() {
+    getrlimit(RLIMIT_NOFILE, &saved_);
+    const int lowestFree = ::open("/dev/null", O_RDONLY);
+    ::close(lowestFree);
+    rlimit none = saved_;
+    none.rlim_cur = static_cast<rlim_t>(lowestFree);
+    setrlimit(RLIMIT_NOFILE, &none);
+  }
+  ~NoFreeFileDescriptors() { setrlimit(RLIMIT_NOFILE, &saved_); }
+  NoFreeFileDescriptors(const NoFreeFileDescriptors&) = delete;
+  NoFreeFileDescriptors& operator=(const NoFreeFileDescriptors&) = delete;
+
+ private:
+  rlimit saved_{};
+};
+
+TEST_F(StoreTest, OutOfFileDescriptorsAHealthyFileIsNeitherMovedNorHidden) {
+  open()->setInt("coins", 7);
+  {
+    const NoFreeFileDescriptors noneFree;
+    auto store = open();
+    EXPECT_EQ(store->openResult().status, StoreOpenResult::Status::MemoryOnly);
+    store->setInt("coins", 1);  // played on, not saved
+  }
+  ASSERT_EQ(warnings_.size(), 1u);
+  EXPECT_THAT(warnings_[0], AllOf(HasSubstr(file()), HasSubstr("nothing will be saved")));
+  EXPECT_FALSE(fs::exists(file() + ".corrupt-1"));
+  auto store = open();
+  EXPECT_EQ(store->openResult().status, StoreOpenResult::Status::Opened);
+  EXPECT_EQ(contentsOf(*store), (Contents{{"coins", 7}}));
+}
+
+// Runs check in a child process, as a user other than root when the tests run as root (for
+// whom no file is read-only); returns what the child found wrong, empty when nothing.
+std::string asUserWithoutPrivileges(const std::function<std::string()>& check) {
+  int report[2];
+  if (pipe(report) != 0) return "no pipe";
+  const pid_t child = fork();
+  if (child == 0) {
+    ::close(report[0]);
+    std::string found = "cannot leave root";
+    if (geteuid() != 0 || (setgid(65534) == 0 && setuid(65534) == 0)) found = check();
+    const ssize_t written = write(report[1], found.data(), found.size());
+    _exit(written == ssize_t(found.size()) ? 0 : 1);
+  }
+  ::close(report[1]);
+  std::string found;
+  char buffer[512];
+  for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+    found.append(buffer, size_t(n));
+  ::close(report[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) found += " (the child did not end well)";
+  return found;
+}
+
+TEST_F(StoreTest, AStoreThatCannotBeWrittenIsReadAndPlayedWithoutSaving) {
+  const struct {
+    const char* name;
+    fs::perms file;
+    fs::perms folder;
+  } cases[] = {
+      {"read-only file", fs::perms(0444), fs::perms(0777)},
+      {"read-only folder", fs::perms(0666), fs::perms(0555)},
+      {"both read-only", fs::perms(0444), fs::perms(0555)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    fs::permissions(dir_, fs::perms(0755));
+    fs::remove_all(dir_ / "saved");
+    fs::create_directory(dir_ / "saved");
+    const std::string path = (dir_ / "saved" / "progress.db").string();
+    {
+      auto store = open(path);
+      store->setInt("coins", 7);
+      store->setString("name", "Ada");
+    }
+    fs::permissions(path, c.file);
+    fs::permissions(dir_ / "saved", c.folder);
+    const std::string found = asUserWithoutPrivileges([&] {
+      std::vector<std::string> warned;
+      PersistentStore store(path, [&](const std::string& w) { warned.push_back(w); });
+      std::string wrong;
+      if (store.openResult().status != StoreOpenResult::Status::ReadOnly)
+        wrong += "not read-only; ";
+      if (contentsOf(store) != Contents{{"coins", 7}, {"name", "Ada"}}) wrong += "values lost; ";
+      if (warned.size() != 1 || warned[0].find("progress will not be saved") == std::string::npos ||
+          warned[0].find(path) == std::string::npos) {
+        wrong += "warned: " + (warned.empty() ? std::string("nothing") : warned[0]) + "; ";
+      }
+      store.setInt("coins", 8);
+      if (store.getInt("coins") != 8) wrong += "a write was not kept in memory; ";
+      return wrong;
+    });
+    EXPECT_EQ(found, "");
+    fs::permissions(dir_ / "saved", fs::perms(0755));
+    fs::permissions(path, fs::perms(0644));
+    EXPECT_EQ(contentsOf(*open(path)), (Contents{{"coins", 7}, {"name", "Ada"}}));
+    EXPECT_FALSE(fs::exists(path + ".corrupt-1"));
+  }
 }
 
 // Files that are not a usable store, each made at the given path.
@@ -422,6 +564,10 @@ const BadFile kBadFiles[] = {
     {"DamagedPage", makeStoreWithDamagedPage},
     {"BrokenFreeList", makeStoreWithBrokenFreeList},
 };
+
+void PrintTo(const BadFile& bad, std::ostream* out) {
+  *out << bad.name;
+}
 
 class StoreRecoveryTest : public StoreTest, public ::testing::WithParamInterface<BadFile> {};
 
