@@ -18,6 +18,21 @@ using engine::Value;
 
 namespace {
 
+// The path up to a step, as messages show it: a very long path is cut short, so that each
+// step costs the same however long the path grows.
+constexpr size_t kMostShown = 200;
+constexpr std::string_view kCut = "...";
+
+std::string shown(std::string where) {
+  if (where.size() > kMostShown) where.replace(kMostShown, std::string::npos, kCut);
+  return where;
+}
+
+std::string past(const std::string& where, std::string_view step) {
+  if (where.size() > kMostShown) return where;  // cut already
+  return shown(where + std::string(step));
+}
+
 Node at(Node::Kind kind, std::string where) {
   Node n;
   n.kind = kind;
@@ -103,7 +118,8 @@ Node Resolver::resolve(const ValuePath& path) const {
   for (; next < path.steps.size(); ++next) {
     const PathStep& step = path.steps[next];
     if (step.kind == PathStep::Kind::Member && step.name == "exists") {
-      node = computed(Value::of(settle(node).kind != Node::Kind::Missing), node.where + ".exists");
+      node = computed(Value::of(settle(node).kind != Node::Kind::Missing),
+                      past(node.where, ".exists"));
       continue;
     }
     // Members and components are those of what a reference names; indexes are the list's.
@@ -135,7 +151,7 @@ Node Resolver::typeRoot(const ValuePath& path, size_t& next) const {
   if (!path.steps.empty() && path.steps[0].kind == PathStep::Kind::Member) {
     if (const engine::StaticFieldInfo* s = type->findStatic(path.steps[0].name)) {
       next = 1;
-      return dataNode(*s->type, s->address(world_), where + "." + s->name);
+      return dataNode(*s->type, s->address(world_), past(where, "." + s->name));
     }
   }
   if (type->kind != Kind::Component) {
@@ -156,12 +172,12 @@ Node Resolver::objectRoot(const ValuePath& path) const {
       for (size_t i = 1; object != nullptr && i < path.objectNames.size(); ++i) {
         object = object->findChild(path.objectNames[i]);
       }
-      if (object != nullptr) return objectNode(*object, object->path());
+      if (object != nullptr) return objectNode(*object, shown(object->path()));
     }
   }
   std::string where;
   for (const std::string& name : path.objectNames) where += "/" + name;
-  return missing(where, "no object at " + where);
+  return missing(shown(where), "no object at " + where);
 }
 
 Node Resolver::apply(const Node& node, const PathStep& step) const {
@@ -215,7 +231,7 @@ std::optional<Node> Resolver::vectorComponent(const Node& node, const std::strin
 }
 
 Node Resolver::member(const Node& node, const std::string& name) const {
-  const std::string where = node.where + "." + name;
+  const std::string where = past(node.where, "." + name);
   if (auto axis = vectorComponent(node, name, where)) return *axis;
   switch (node.kind) {
     case Node::Kind::Engine:
@@ -262,7 +278,7 @@ Node Resolver::componentMember(Component& component, const std::string& name,
 }
 
 Node Resolver::dataMember(const Node& node, const std::string& name) const {
-  const std::string where = node.where + "." + name;
+  const std::string where = past(node.where, "." + name);
   if (isList(node) && name == "count") {
     return computed(Value::of(static_cast<int64_t>(node.type->count(node.addr))), where);
   }
@@ -281,7 +297,7 @@ Node Resolver::dataMember(const Node& node, const std::string& name) const {
 }
 
 Node Resolver::index(const Node& node, size_t i) const {
-  const std::string where = fmt::format("{}[{}]", node.where, i);
+  const std::string where = past(node.where, fmt::format("[{}]", i));
   if (node.kind == Node::Kind::Children) {
     SceneObject* child = node.object->child(i);
     if (child != nullptr && !child->isDestroyed()) return objectNode(*child, where);
@@ -304,7 +320,7 @@ Node Resolver::componentOf(const Node& node, const std::string& typeName) const 
     throw ScriptError(fmt::format("no component type named \"{}\"", typeName));
   }
   SceneObject& object = objectOf(node);
-  const std::string where = node.where + ":" + typeName;
+  const std::string where = past(node.where, ":" + typeName);
   for (const auto& c : object.components()) {
     if (!c->isDestroyed() && type->fromComponent(c.get())) return componentNode(*c, where);
   }

@@ -1,3 +1,4 @@
+#include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <fmt/format.h>
@@ -234,6 +235,20 @@ TEST_F(ValuePathResolve, TellsNamingNothingFromNamingWrongly) {
       EXPECT_FALSE(c.namesNothing) << c.path << ": " << e.what();
       EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
     }
+  }
+}
+
+TEST_F(ValuePathResolve, MessagesShowAVeryLongPathCutShort) {
+  std::string path = "/Counter";
+  for (int i = 0; i < 20000; ++i) path += ":DemoCounter";
+  EXPECT_EQ(read(path + ".count"), "7");
+  try {
+    (void)read(path + ".count.x");
+    ADD_FAILURE() << "no error for a member of a number";
+  } catch (const ScriptError& e) {
+    EXPECT_THAT(e.what(), testing::StartsWith("/Counter:DemoCounter:DemoCounter"));
+    EXPECT_THAT(e.what(), testing::EndsWith("... is a int value without members"));
+    EXPECT_LT(std::string(e.what()).size(), 300u);
   }
 }
 
