@@ -2,6 +2,7 @@
 // (a body's kinematic flag, a fill), and references that point inside the original tree are
 // turned to the copy's own parts.
 #include <unordered_map>
+#include <vector>
 
 #include "engine/core/world.h"
 #include "engine/scene/scene.h"
@@ -69,11 +70,22 @@ void cloneValue(const TypeInfo& type, void* dst, const void* src, const Remap& r
 }  // namespace
 
 SceneObject& World::cloneTree(const SceneObject& original, Scene* scene, SceneObject* parent) {
+  // The original tree, parents first, taken before any copy exists: a copy placed inside its
+  // own original is not copied again.
+  std::vector<const SceneObject*> froms{&original};
+  std::vector<size_t> parentOf{0};
+  for (size_t i = 0; i < froms.size(); ++i) {
+    for (const SceneObject* child : froms[i]->children_) {
+      froms.push_back(child);
+      parentOf.push_back(i);
+    }
+  }
   Remap remap;
   std::vector<std::pair<const SceneObject*, SceneObject*>> pairs;
   // Objects first, so that every reference into the tree has somewhere to point.
-  auto copyObjects = [&](auto& self, const SceneObject& from, SceneObject* under) -> SceneObject& {
-    SceneObject& to = newObject(from.name_, scene, under);
+  for (size_t i = 0; i < froms.size(); ++i) {
+    const SceneObject& from = *froms[i];
+    SceneObject& to = newObject(from.name_, scene, i == 0 ? parent : pairs[parentOf[i]].second);
     to.tag_ = from.tag_;
     to.layer_ = from.layer_;
     to.activeSelf_ = from.activeSelf_;
@@ -82,10 +94,7 @@ SceneObject& World::cloneTree(const SceneObject& original, Scene* scene, SceneOb
     to.localScale_ = from.localScale_;
     remap.map[&from] = &to;
     pairs.emplace_back(&from, &to);
-    for (const SceneObject* child : from.children_) self(self, *child, &to);
-    return to;
-  };
-  SceneObject& root = copyObjects(copyObjects, original, parent);
+  }
   for (auto [from, to] : pairs) {
     for (const auto& c : from->components_) {
       if (c->isDestroyed() || !c->type_ || !c->type_->createComponent) continue;
@@ -106,7 +115,7 @@ SceneObject& World::cloneTree(const SceneObject& original, Scene* scene, SceneOb
       }
     }
   }
-  return root;
+  return *pairs.front().second;
 }
 
 SceneObject& World::instantiate(const SceneObject& original, glm::vec3 position,

@@ -175,6 +175,17 @@ TEST_F(SceneTest, TemplateCopiesPointAtTheirOwnParts) {
   EXPECT_EQ(world.findAll<Holder>().size(), 2u);  // the template is in no scene
 }
 
+TEST_F(SceneTest, ACopyPlacedInsideItsOwnOriginalCopiesTheOriginalAsItWas) {
+  SceneObject& root = world.createObject("Root");
+  SceneObject& leaf = world.createObject("Leaf", &world.createObject("Branch", &root));
+  SceneObject& copy = world.instantiate(root, &leaf);
+  EXPECT_EQ(copy.parent(), &leaf);
+  ASSERT_EQ(copy.childCount(), 1u);
+  ASSERT_EQ(copy.child(0)->childCount(), 1u);
+  EXPECT_EQ(copy.child(0)->child(0)->childCount(), 0u);  // the copy of Leaf, without the copy
+  EXPECT_EQ(world.objectsInOrder().size(), 6u);
+}
+
 TEST_F(SceneTest, SingleLoadReplacesScenesButKeepsSurvivors) {
   world.scenes().load("First");
   SceneObject& keeper = world.createObject("Keeper");
