@@ -11,11 +11,12 @@
 #include "engine/reflect/value.h"
 #include "engine/store/store.h"
 #include "fuzz/fuzz_folder.h"
+#include "tests/engine/store_contents.h"
 
 namespace {
 
 using engine::PersistentStore;
-using Contents = std::map<std::string, std::variant<int, std::string>>;
+using Contents = enginetest::StoreContents;
 
 // Reads an input a few bytes at a time; past its end every read is empty.
 class Reader {
@@ -41,14 +42,12 @@ class Reader {
   size_t at_ = 0;
 };
 
-Contents contentsOf(const PersistentStore& store) {
-  Contents contents;
-  for (const std::string& key : store.keys()) {
-    if (auto text = store.getString(key)) {
-      contents[key] = *text;
-      (void)engine::Value::of(*text).describe();  // as a script's check prints it
-    } else {
-      contents[key] = store.getInt(key);
+// What the store holds, each text also printed as a script's check prints it.
+Contents readBack(const PersistentStore& store) {
+  Contents contents = enginetest::contentsOf(store);
+  for (const auto& [key, value] : contents) {
+    if (const auto* text = std::get_if<std::string>(&value)) {
+      (void)engine::Value::of(*text).describe();
     }
   }
   return contents;
@@ -83,17 +82,17 @@ void writesReadBack(const fuzz::FuzzFolder& folder, Reader& in) {
   {
     PersistentStore store(path, [](const std::string&) { std::abort(); });
     while (!in.done()) write(store, expected, in);
-    if (contentsOf(store) != expected) std::abort();
+    if (readBack(store) != expected) std::abort();
   }
   const PersistentStore reopened(path, [](const std::string&) { std::abort(); });
-  if (contentsOf(reopened) != expected) std::abort();
+  if (readBack(reopened) != expected) std::abort();
 }
 
 void fileOpens(const fuzz::FuzzFolder& folder, std::string_view bytes) {
   folder.clear("image");
   const std::string path = folder.write("image/progress.db", bytes);
   PersistentStore store(path, nullptr);
-  (void)contentsOf(store);
+  (void)readBack(store);
   store.setString("after", "opening");
   if (store.getString("after") != "opening") std::abort();
 }

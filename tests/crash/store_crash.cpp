@@ -22,12 +22,14 @@
 #include <fmt/format.h>
 
 #include "engine/store/store.h"
+#include "tests/engine/store_contents.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 using engine::PersistentStore;
-using Contents = std::map<std::string, engine::store::Value>;
+using Contents = enginetest::StoreContents;
+using enginetest::contentsOf;
 
 constexpr int kMostWrites = 4000;  // a writer that is not killed ends after these
 constexpr int kMostKillDelayUs = 100000;
@@ -76,18 +78,6 @@ void perform(PersistentStore& store, const Write& w) {
     case Write::Kind::Clear:
       return store.clear();
   }
-}
-
-Contents contentsOf(const PersistentStore& store) {
-  Contents contents;
-  for (const std::string& key : store.keys()) {
-    if (auto text = store.getString(key)) {
-      contents[key] = *text;
-    } else {
-      contents[key] = store.getInt(key);
-    }
-  }
-  return contents;
 }
 
 // The child: writes in bursts; after a burst it either only asks for a flush or waits until

@@ -21,6 +21,8 @@
 #include <variant>
 #include <vector>
 
+#include "tests/engine/store_contents.h"
+
 namespace engine {
 namespace {
 
@@ -30,7 +32,8 @@ using ::testing::Each;
 using ::testing::HasSubstr;
 using ::testing::IsEmpty;
 
-using Contents = std::map<std::string, std::variant<int, std::string>>;
+using Contents = enginetest::StoreContents;
+using enginetest::contentsOf;
 
 fs::path makeTempDir() {
   std::random_device seed;
@@ -63,19 +66,6 @@ void execSql(const std::string& path, const std::string& sql) {
   EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
       << sqlite3_errmsg(db);
   sqlite3_close(db);
-}
-
-// Everything in a store, read back through the public API.
-Contents contentsOf(const PersistentStore& store) {
-  Contents contents;
-  for (const std::string& key : store.keys()) {
-    if (auto text = store.getString(key)) {
-      contents[key] = *text;
-    } else {
-      contents[key] = store.getInt(key);
-    }
-  }
-  return contents;
 }
 
 class StoreTest : public ::testing::Test {
