@@ -120,18 +120,21 @@ Db::Db(const std::string& path, ValueMap& values) {
 }
 
 ValueMap Db::readOnly(const std::string& path) {
-  Db db;
   try {
-    db.open(path, SQLITE_OPEN_READONLY);
-    return db.readChecked(/*mayCreate=*/false);
+    return Db::read(path, SQLITE_OPEN_READONLY);
   } catch (const DbError&) {
     // A store left in WAL mode cannot be read where its shared-memory file cannot be made (a
-    // read-only folder); with no WAL content to miss, the file alone holds every value.
+    // read-only folder, no descriptors to spare); with no WAL content to miss, the file alone
+    // holds every value.
     if (hasWal(path)) throw;
   }
-  Db whole;
-  whole.open(uriOf(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
-  return whole.readChecked(/*mayCreate=*/false);
+  return Db::read(uriOf(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
+}
+
+ValueMap Db::read(const std::string& name, int flags) {
+  Db db;
+  db.open(name, flags);
+  return db.readChecked(/*mayCreate=*/false);
 }
 
 void Db::open(const std::string& name, int flags) {

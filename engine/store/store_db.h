@@ -57,6 +57,7 @@ class Db {
   using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
   Db() = default;
+  [[nodiscard]] static ValueMap read(const std::string& name, int flags);
   void open(const std::string& name, int flags);
   // The integrity and schema checks, then every value; mayCreate makes the table in an
   // empty file.

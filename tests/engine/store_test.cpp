@@ -372,21 +372,20 @@ TEST_F(StoreTest, RunsInMemoryWhenNoFileCanBeMade) {
   EXPECT_EQ(readBytes(file("not-a-directory")), "plain file");
 }
 
-// Lowers this process's limit of open files to what is open now, so that no file can be
-// opened until it goes.
-class NoFreeFileDescriptors {
+// Lowers this process's limit of open files to what is open now and `spare` more, until it goes.
+class FileDescriptorsUsedUp {
  public:
-  NoFreeFileDescriptors() {
+  explicit FileDescriptorsUsedUp(int spare) {
     getrlimit(RLIMIT_NOFILE, &saved_);
     const int lowestFree = ::open("/dev/null", O_RDONLY);
     ::close(lowestFree);
-    rlimit none = saved_;
-    none.rlim_cur = static_cast<rlim_t>(lowestFree);
-    setrlimit(RLIMIT_NOFILE, &none);
+    rlimit few = saved_;
+    few.rlim_cur = static_cast<rlim_t>(lowestFree + spare);
+    setrlimit(RLIMIT_NOFILE, &few);
   }
-  ~NoFreeFileDescriptors() { setrlimit(RLIMIT_NOFILE, &saved_); }
-  NoFreeFileDescriptors(const NoFreeFileDescriptors&) = delete;
-  NoFreeFileDescriptors& operator=(const NoFreeFileDescriptors&) = delete;
+  ~FileDescriptorsUsedUp() { setrlimit(RLIMIT_NOFILE, &saved_); }
+  FileDescriptorsUsedUp(const FileDescriptorsUsedUp&) = delete;
+  FileDescriptorsUsedUp& operator=(const FileDescriptorsUsedUp&) = delete;
 
  private:
   rlimit saved_{};
@@ -395,13 +394,16 @@ class NoFreeFileDescriptors {
 TEST_F(StoreTest, OutOfFileDescriptorsAHealthyFileIsNeitherMovedNorHidden) {
   open()->setInt("coins", 7);
   {
-    const NoFreeFileDescriptors noneFree;
+    // Too few for a store's three files (the file, its WAL and its shared memory); the two
+    // left are what the sanitizers need to check memory.
+    const FileDescriptorsUsedUp twoLeft(2);
     auto store = open();
-    EXPECT_EQ(store->openResult().status, StoreOpenResult::Status::MemoryOnly);
+    EXPECT_EQ(store->openResult().status, StoreOpenResult::Status::ReadOnly);
+    EXPECT_EQ(contentsOf(*store), (Contents{{"coins", 7}}));
     store->setInt("coins", 1);  // played on, not saved
   }
   ASSERT_EQ(warnings_.size(), 1u);
-  EXPECT_THAT(warnings_[0], AllOf(HasSubstr(file()), HasSubstr("nothing will be saved")));
+  EXPECT_THAT(warnings_[0], AllOf(HasSubstr(file()), HasSubstr("progress will not be saved")));
   EXPECT_FALSE(fs::exists(file() + ".corrupt-1"));
   auto store = open();
   EXPECT_EQ(store->openResult().status, StoreOpenResult::Status::Opened);
