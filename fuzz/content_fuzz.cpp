@@ -6,8 +6,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/types.h"
 #include "engine/animation/animator.h"
+#include "engine/core/modules.h"
 #include "engine/core/world.h"
 #include "engine/scene/assets.h"
 #include "engine/scene/content_error.h"
@@ -71,10 +71,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   folder.write(std::string("content/") + kFiles[kind], text);
   engine::WorldConfig config;
   config.contentDir = folder.path("content");
-  config.types = mechshift::mechshiftTypes();
+  config.modules = engine::linkedModules();
   try {
     World world(config);
-    if (kind == 0) useTemplate(world, &world.assets().findTemplate("Fuzz"));
+    if (kind == 0) useTemplate(world, &world.assets().getTemplate("Fuzz"));
     if (kind == 1) useTemplate(world, world.assets().loadResource("Fuzz"));
     if (kind == 2) findAssets(world, text);
     if (kind == 3) animate(world);

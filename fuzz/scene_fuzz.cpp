@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "app/types.h"
+#include "engine/core/modules.h"
 #include "engine/core/world.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/scene_manager.h"
@@ -13,7 +13,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fuzz::FuzzFolder folder;
   const std::string file = folder.write("scene.json", fuzz::bytesOf(data, size));
   engine::WorldConfig config;
-  config.types = mechshift::mechshiftTypes();
+  config.contentDir = MECHSHIFT_FUZZ_CONTENT_DIR;
+  config.modules = engine::linkedModules();
   engine::World world(config);
   try {
     world.scenes().loadFile(file);

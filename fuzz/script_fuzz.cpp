@@ -46,6 +46,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   static const fuzz::FuzzFolder folder;
   const std::string file = folder.write("script.scn", withoutLongLines(fuzz::bytesOf(data, size)));
   std::ostringstream out;
-  (void)mechshift::runScripts({file}, out);
+  mechshift::RunOptions options;
+  options.contentDir = MECHSHIFT_FUZZ_CONTENT_DIR;
+  (void)mechshift::runScripts({file}, out, options);
   return 0;
 }

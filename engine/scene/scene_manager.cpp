@@ -86,7 +86,7 @@ std::optional<SceneManager::Pending> SceneManager::resolve(std::string_view name
     return Pending{e.name, contentFilePath(world_.config().contentDir, e.file), buildIndex,
                    LoadMode::Single};
   } catch (const ContentError& error) {
-    world_.log().error(error.what());
+    world_.log().engineError(error.what());
     return std::nullopt;
   }
 }

@@ -38,16 +38,16 @@ TEST(ContentNumbers, ANumberTooLargeToHoldIsAContentErrorWithFileAndPlace) {
 
   World world(content.config());
   world.scenes().load("Huge");
-  EXPECT_THAT(world.log().takeErrors(), ElementsAre(place(scene, "58")));
+  EXPECT_THAT(world.log().takeEngineErrors(), ElementsAre(place(scene, "58")));
   auto load = world.scenes().loadAsync("Huge");
   for (int i = 0; i < 5; ++i) world.step();
   EXPECT_TRUE(load->isDone());
   EXPECT_TRUE(load->failed());
-  EXPECT_THAT(world.log().takeErrors(), ElementsAre(place(scene, "58")));
+  EXPECT_THAT(world.log().takeEngineErrors(), ElementsAre(place(scene, "58")));
   EXPECT_EQ(world.assets().loadResource("Big/Huge"), nullptr);
-  EXPECT_THAT(world.log().takeErrors(), ElementsAre(place(resource, "27")));
+  EXPECT_THAT(world.log().takeEngineErrors(), ElementsAre(place(resource, "27")));
   try {
-    (void)world.assets().findTemplate("Huge");
+    (void)world.assets().getTemplate("Huge");
     ADD_FAILURE() << "a template with a number too large loaded";
   } catch (const ContentError& e) {
     EXPECT_THAT(e.what(), place(held, "27"));
@@ -193,18 +193,18 @@ TEST(ContentPaths, SymlinksAreFollowedBeforeTheFolderIsChecked) {
 
   World world(content.config());
   world.scenes().load("Out");
-  EXPECT_THAT(world.log().takeErrors(), ElementsAre(AllOf(HasSubstr("scenes/out.json"), outside)));
+  EXPECT_THAT(world.log().takeEngineErrors(), ElementsAre(AllOf(HasSubstr("scenes/out.json"), outside)));
   EXPECT_EQ(world.scenes().activeScene(), nullptr);
   world.scenes().load("In");  // a link that stays inside is followed
-  EXPECT_THAT(world.log().takeErrors(), testing::IsEmpty());
+  EXPECT_THAT(world.log().takeEngineErrors(), testing::IsEmpty());
   ASSERT_NE(world.scenes().activeScene(), nullptr);
   EXPECT_EQ(world.objectsInOrder().front()->name(), "Insider");
 
   EXPECT_EQ(world.assets().loadResource("Evil"), nullptr);
-  EXPECT_THAT(world.log().takeErrors(), ElementsAre(outside));
+  EXPECT_THAT(world.log().takeEngineErrors(), ElementsAre(outside));
   for (const char* name : {"Evil", "Folder/object"}) {
     try {
-      (void)world.assets().findTemplate(name);
+      (void)world.assets().getTemplate(name);
       ADD_FAILURE() << "template " << name << " loaded from outside";
     } catch (const ContentError& e) {
       EXPECT_THAT(e.what(), outside);

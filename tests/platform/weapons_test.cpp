@@ -316,6 +316,11 @@ struct SeekCase {
   bool chased;
 };
 
+// By name: printed byte by byte, the struct's padding would be read uninitialised.
+void PrintTo(const SeekCase& c, std::ostream* out) {
+  *out << c.name;
+}
+
 struct ProjectileSeeking : WeaponTest, testing::WithParamInterface<SeekCase> {};
 
 TEST_P(ProjectileSeeking, MissileChasesOnlyATaggedObjectAheadWithinRange) {
