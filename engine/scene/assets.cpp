@@ -83,15 +83,20 @@ SceneObject& AssetStore::loadTemplateFile(const std::string& key, const std::str
   if (auto it = templates_.find(key); it != templates_.end() && !it->second->isDestroyed()) {
     return *it->second;
   }
+  // A template placed inside itself, at once or through others, would be copied without end.
+  if (!building_.insert(key).second)
+    throw ContentError(file, "", "the template is placed inside itself");
   const json doc = readContentFile(file);
   ObjectBuilder builder(world_, world_.templateScene(), file);
   try {
     SceneObject& root = builder.build(doc, "", nullptr);
+    building_.erase(key);
     // Known before its references resolve, so that a template may name itself.
     templates_[key] = &root;
     builder.resolveReferences();
     return root;
   } catch (...) {
+    building_.erase(key);
     templates_.erase(key);
     builder.discardAll();
     throw;

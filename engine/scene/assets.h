@@ -2,6 +2,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -59,6 +60,7 @@ class AssetStore {
   std::map<std::string, std::map<std::string, Source, std::less<>>, std::less<>> sources_;
   std::map<std::string, std::shared_ptr<void>, std::less<>> records_;  // "kind/name"
   std::map<std::string, SceneObject*, std::less<>> templates_;         // "name" or "res:path"
+  std::set<std::string, std::less<>> building_;  // templates whose files are being built
 };
 
 template <class A>

@@ -42,6 +42,19 @@ std::optional<Value> scalarOf(const json& v) {
   return std::nullopt;
 }
 
+// How many levels of children an object has below it.
+int levelsBelow(const SceneObject& root) {
+  int levels = 0;
+  std::vector<const SceneObject*> level{&root}, next;
+  for (;; ++levels) {
+    for (const SceneObject* o : level)
+      next.insert(next.end(), o->children().begin(), o->children().end());
+    if (next.empty()) return levels;
+    level.swap(next);
+    next.clear();
+  }
+}
+
 }  // namespace
 
 ObjectBuilder::ObjectBuilder(World& world, Scene& scene, std::string file)
@@ -61,7 +74,7 @@ SceneObject& ObjectBuilder::build(const json& desc, const std::string& place, Sc
     fail(place, "an object needs a \"name\" string");
   }
   SceneObject& object = original != desc.end()
-                            ? copyOfTemplate(*original, at(place, "template"), parent)
+                            ? copyOfTemplate(*original, at(place, "template"), parent, depth)
                             : world_.newObject(name->get<std::string>(), &scene_, parent);
   if (parent == nullptr) roots_.push_back(&object);
   for (const auto& [key, value] : desc.items()) {
@@ -99,13 +112,16 @@ SceneObject& ObjectBuilder::build(const json& desc, const std::string& place, Sc
 // "template" then change the copy (name, tag, layer, active, transform) or add to it
 // (components, children).
 SceneObject& ObjectBuilder::copyOfTemplate(const json& name, const std::string& place,
-                                           SceneObject* parent) {
+                                           SceneObject* parent, int depth) {
   if (!name.is_string()) fail(place, "expected a template name");
   const SceneObject* original = nullptr;
   try {
     original = &world_.assets().getTemplate(name.get<std::string>());
   } catch (const ContentError& e) {
     fail(place, e.what());
+  }
+  if (depth + levelsBelow(*original) > kMaxDepth) {
+    fail(place, fmt::format("children nest at most {} deep, with the template's own", kMaxDepth));
   }
   return world_.cloneTree(*original, &scene_, parent);
 }

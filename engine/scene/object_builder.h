@@ -56,7 +56,7 @@ class ObjectBuilder {
   };
 
   SceneObject& copyOfTemplate(const nlohmann::json& name, const std::string& place,
-                              SceneObject* parent);
+                              SceneObject* parent, int depth);
   void buildComponent(SceneObject& object, const nlohmann::json& desc, const std::string& place);
   void applyTransform(SceneObject& object, const nlohmann::json& desc, const std::string& place);
   void applyComponentFields(const TypeInfo& type, Component& c, const nlohmann::json& desc,

@@ -121,6 +121,40 @@ TEST(ContentDepth, ChildrenNestAsDeepAsTheLimitAndNoDeeper) {
   }
 }
 
+TEST(ContentDepth, TemplateCopiesCountTowardsTheLimitAndNeverHoldThemselves) {
+  ContentFolder content;
+  content.write("templates/Tall.json", nested(600));
+  content.write("templates/Loop.json", R"({"template": "Loop"})");
+  content.write("templates/Ping.json", R"({"name": "Ping", "children": [{"template": "Pong"}]})");
+  content.write("templates/Pong.json", R"({"template": "Ping"})");
+  const std::string low = content.write(
+      "scenes/low.json", R"({"objects": [)" + nested(400, R"({"template": "Tall"})") + "]}");
+  const std::string high = content.write(
+      "scenes/high.json", R"({"objects": [)" + nested(401, R"({"template": "Tall"})") + "]}");
+  World world(content.config());
+  world.scenes().loadFile(low);
+  EXPECT_EQ(world.objectsInOrder().size(), 400u + 601u);
+  try {
+    world.scenes().loadFile(high);
+    ADD_FAILURE() << "a copy of a template took the hierarchy past the limit";
+  } catch (const ContentError& e) {
+    EXPECT_THAT(e.what(), HasSubstr(high + ": " + deepPlace(401) +
+                                    "/template: children nest at "
+                                    "most 1000 deep"));
+  }
+  for (const char* name : {"Loop", "Ping"}) {
+    const std::string scene =
+        content.write(std::string("scenes/") + name + ".json",
+                      std::string(R"({"objects": [{"template": ")") + name + R"("}]})");
+    try {
+      world.scenes().loadFile(scene);
+      ADD_FAILURE() << name << " was placed inside itself";
+    } catch (const ContentError& e) {
+      EXPECT_THAT(e.what(), HasSubstr("the template is placed inside itself")) << name;
+    }
+  }
+}
+
 TEST(ContentDepth, DeeplyNestedValuesAreRefusedWithoutBeingCopied) {
   const std::string deepList = std::string(100000, '[') + std::string(100000, ']');
   ContentFolder content;
@@ -193,7 +227,8 @@ TEST(ContentPaths, SymlinksAreFollowedBeforeTheFolderIsChecked) {
 
   World world(content.config());
   world.scenes().load("Out");
-  EXPECT_THAT(world.log().takeEngineErrors(), ElementsAre(AllOf(HasSubstr("scenes/out.json"), outside)));
+  EXPECT_THAT(world.log().takeEngineErrors(),
+              ElementsAre(AllOf(HasSubstr("scenes/out.json"), outside)));
   EXPECT_EQ(world.scenes().activeScene(), nullptr);
   world.scenes().load("In");  // a link that stays inside is followed
   EXPECT_THAT(world.log().takeEngineErrors(), testing::IsEmpty());
