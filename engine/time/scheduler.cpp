@@ -240,10 +240,14 @@ void Scheduler::runCall(const Timer& timer) {
   }
   const OpInfo& op = *c.op;
   if (c.interval >= 0.0) {
-    // A zero interval runs once per pass; a longer one once for each due time.
-    const uint64_t stamp = c.interval > 0.0 ? timer.stamp : nextOrder_;
-    pushTimer(timersOf(c.clock), timer.due + c.interval, timer.slot, c.generation, ItemKind::Call,
-              stamp);
+    // An interval within the timers' tolerance runs once per pass, as 0 does; a longer one
+    // once for each due time, but none older than one frame's most game time: however long
+    // a frame of real time, it runs a repeating call a bounded number of times.
+    const bool everyPass = c.interval < kTimeTolerance;
+    const double oldest = now(c.clock) - world_.clock().maxGameStep();
+    const double next = std::max(timer.due + c.interval, oldest);
+    pushTimer(timersOf(c.clock), next, timer.slot, c.generation, ItemKind::Call,
+              everyPass ? nextOrder_ : timer.stamp);
   } else {
     releaseCall(timer.slot);
   }

@@ -158,6 +158,28 @@ TEST(FrameClock, AFrameAdvancesGameTimeByAtMostTheCapWhateverItsLengthOrScale) {
   }
 }
 
+TEST(FrameClock, ARepeatingCallRunsABoundedNumberOfTimesInAFrameOfAnyLength) {
+  const struct {
+    engine::Delay first;
+    double interval;
+    double frameSeconds;
+    int ticks;
+  } cases[] = {
+      {engine::realSeconds(0), 0.01, 1e4, 35},      // the due times of the last 1/3 s, then one
+      {engine::realSeconds(0), 1e-9, 1.0 / 60, 1},  // within the tolerance: once a pass
+      {engine::gameSeconds(0), 1e-9, 1.0 / 60, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.interval << " s in frames of " << c.frameSeconds);
+    World world;
+    Runner& runner = world.createObject("Runner").add<Runner>();
+    runner.invokeRepeating("Tick", c.first, c.interval);
+    world.clock().setFrameSeconds(c.frameSeconds);
+    world.step();
+    EXPECT_EQ(runner.ticks, c.ticks);
+  }
+}
+
 TEST(FrameClock, ANegativeOrUnreadableTimeScaleStopsGameTime) {
   for (float scale : {-1.0f, std::nanf("")}) {
     engine::FrameClock clock;
