@@ -391,11 +391,21 @@ class FileDescriptorsUsedUp {
   rlimit saved_{};
 };
 
+// The sanitizers check memory through a pipe, and find none while SQLite holds the last
+// descriptors: under them this test would only report the sanitizers' own trouble.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+constexpr bool kSanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool kSanitized = false;
+#endif
+
 TEST_F(StoreTest, OutOfFileDescriptorsAHealthyFileIsNeitherMovedNorHidden) {
+  if (kSanitized) GTEST_SKIP() << "the sanitizers need free file descriptors of their own";
   open()->setInt("coins", 7);
   {
-    // Too few for a store's three files (the file, its WAL and its shared memory); the two
-    // left are what the sanitizers need to check memory.
+    // Too few for a store's three files (the file, its WAL and its shared memory).
     const FileDescriptorsUsedUp twoLeft(2);
     auto store = open();
     EXPECT_EQ(store->openResult().status, StoreOpenResult::Status::ReadOnly);
