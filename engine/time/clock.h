@@ -10,12 +10,16 @@ namespace engine {
 // as due, so that a wait of 3/60 s ends after exactly three frames.
 inline constexpr double kTimeTolerance = 1e-5;
 
-// Game time one frame advances at most by default, as on a phone that fell behind: a long
-// frame or a huge time scale never runs an endless number of fixed steps or repeating calls.
+// Game time one frame simulates at most by default, as on a phone that fell behind: a long
+// frame or a huge time scale never runs an endless number of fixed steps, animation cycles
+// or repeating calls.
 inline constexpr double kMaxGameStep = 1.0 / 3.0;
+// The clocks stop here rather than overflow, however long the frames.
+inline constexpr double kLastTime = 1e300;
 
 // The frame clock: one frame advances real time by the frame length and game time by the
-// frame length times the time scale, at most by maxGameStep().
+// frame length times the time scale. What the frame simulates of it (deltaTime(): the fixed
+// steps, tweens, animation, movement) is at most maxGameStep().
 class FrameClock {
  public:
   [[nodiscard]] float deltaTime() const { return static_cast<float>(deltaGame_); }
@@ -53,9 +57,10 @@ class FrameClock {
   // Advances by one frame; returns how many fixed physics steps are due.
   int advance() {
     deltaReal_ = frameSeconds_;
-    deltaGame_ = std::min(frameSeconds_ * timeScale_, maxGameStep_);
-    real_ += deltaReal_;
-    game_ += deltaGame_;
+    const double scaled = frameSeconds_ * timeScale_;
+    deltaGame_ = std::min(scaled, maxGameStep_);
+    real_ = std::min(real_ + deltaReal_, kLastTime);
+    game_ = std::min(game_ + scaled, kLastTime);
     ++frames_;
     fixedAccumulator_ += deltaGame_;
     int steps = 0;

@@ -243,9 +243,10 @@ void Scheduler::runCall(const Timer& timer) {
     // An interval within the timers' tolerance runs once per pass, as 0 does; a longer one
     // once for each due time, but none older than one frame's most game time: however long
     // a frame of real time, it runs a repeating call a bounded number of times.
-    const bool everyPass = c.interval < kTimeTolerance;
     const double oldest = now(c.clock) - world_.clock().maxGameStep();
     const double next = std::max(timer.due + c.interval, oldest);
+    // Also once a pass where the clock is too far on for the interval to move the due time.
+    const bool everyPass = c.interval < kTimeTolerance || next <= timer.due;
     pushTimer(timersOf(c.clock), next, timer.slot, c.generation, ItemKind::Call,
               everyPass ? nextOrder_ : timer.stamp);
   } else {
