@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "engine/core/handle.h"
+#include "engine/time/delay.h"
 
 namespace engine {
 
@@ -72,6 +73,18 @@ struct WaitRealSeconds {
   void await_suspend(Sequence::Coroutine h) const { detail::waitReal(h, seconds); }
   void await_resume() const noexcept {}
 };
+struct WaitDelay {
+  Delay delay;
+  bool await_ready() const noexcept { return false; }
+  void await_suspend(Sequence::Coroutine h) const {
+    if (delay.clock == TimeKind::Real) {
+      detail::waitReal(h, delay.seconds);
+    } else {
+      detail::waitGame(h, delay.seconds);
+    }
+  }
+  void await_resume() const noexcept {}
+};
 struct WaitFrame {
   bool await_ready() const noexcept { return false; }
   void await_suspend(Sequence::Coroutine h) const { detail::waitFrame(h); }
@@ -91,6 +104,11 @@ inline WaitGameSeconds waitGameSeconds(double seconds) {
 // Seconds of real time: runs on during a pause.
 inline WaitRealSeconds waitRealSeconds(double seconds) {
   return {seconds};
+}
+// Seconds on the clock the delay names, for a sequence told its clock by its caller:
+// waitFor(gameSeconds(0.5)), waitFor(realSeconds(0.5)).
+inline WaitDelay waitFor(Delay delay) {
+  return {delay};
 }
 // Until the next due pass (the next frame).
 inline WaitFrame waitFrame() {

@@ -27,6 +27,10 @@ class Runner : public engine::Component {
     co_await engine::waitRealSeconds(real);
     journal.push_back("real");
   }
+  Sequence WaitsOn(engine::Delay delay) {
+    co_await engine::waitFor(delay);
+    journal.push_back(delay.clock == engine::TimeKind::Real ? "real" : "game");
+  }
   Sequence HidesItself() {
     journal.push_back("hiding");
     sceneObject().setActive(false);
@@ -83,6 +87,17 @@ TEST_F(TimeTest, GameWaitsStopAtTimeScaleZeroRealWaitsRunOn) {
   world.clock().setTimeScale(1.0f);
   steps(7);
   EXPECT_THAT(runner.journal, ElementsAre("begin", "game", "begin", "real", "game", "real"));
+}
+
+TEST_F(TimeTest, WaitForWaitsOnTheClockItIsGiven) {
+  runner.startSequence(runner.WaitsOn(engine::gameSeconds(0.05)));
+  runner.startSequence(runner.WaitsOn(engine::realSeconds(0.05)));
+  world.clock().setTimeScale(0.0f);
+  steps(3);
+  EXPECT_THAT(runner.journal, ElementsAre("real"));
+  world.clock().setTimeScale(1.0f);
+  steps(3);
+  EXPECT_THAT(runner.journal, ElementsAre("real", "game"));
 }
 
 TEST_F(TimeTest, DeactivationStopsSequencesButNotCalls) {
