@@ -73,6 +73,8 @@ void addSubcommands(CLI::App& app, Choices& c) {
   CLI::App* run = app.add_subcommand("run", "Runs scenario scripts, each in a fresh world");
   run->add_option("FILE", c.files, "Scenario scripts (.scn)")->required();
   run->add_flag("--log", c.echoLog, "Echo the game's debug log to stderr");
+  run->add_option("--build", c.build, "The build a script runs unless it names one: main or second")
+      ->capture_default_str();
   CLI::App* scenes =
       app.add_subcommand("scenes", "Lists a build's scenes with index, file, aliases");
   scenes->add_option("--build", c.build, "The build: main or second")->capture_default_str();
@@ -86,7 +88,8 @@ void addSubcommands(CLI::App& app, Choices& c) {
 int dispatch(const CLI::App& app, const Choices& c, std::ostream& out) {
   if (app.got_subcommand("run")) {
     const std::string content = std::filesystem::absolute(c.contentDir).lexically_normal();
-    return runScripts(c.files, out, RunOptions{c.echoLog, content});
+    worldFor(c);  // a build the content lacks is reported before any script runs
+    return runScripts(c.files, out, RunOptions{c.echoLog, content, c.build});
   }
   if (app.got_subcommand("scenes")) return listScenes(c, out);
   return printTree(c, out);

@@ -68,7 +68,7 @@ Script::Script(std::ostream& out, std::string file, const RunOptions& options)
       file_(std::move(file)),
       folder_(std::filesystem::path(file_).parent_path()),
       options_(options),
-      world_(launch(options.contentDir, "main")) {}
+      world_(launch(options.contentDir, options.build)) {}
 
 std::unique_ptr<engine::World> Script::launch(const std::string& contentDir,
                                               const std::string& build) const {

@@ -29,6 +29,8 @@ struct RunOptions {
   bool echoLog = false;  // the game's debug log to stderr as it is written
   // The content folder a script's world reads, unless the script names its own.
   std::string contentDir = MECHSHIFT_CONTENT_DIR;
+  // The build whose scene list a script runs, unless it names its own with `build`.
+  std::string build = "main";
 };
 
 // One script in a fresh world of its own: runs its lines and prints what failed.

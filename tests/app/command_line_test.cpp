@@ -69,6 +69,7 @@ TEST(RunnerCommandLine, ComplainsOnStandardErrorWithAFailingStatus) {
       {{"play"}, "A subcommand is required"},
       {{"run"}, "FILE is required"},
       {{"scenes", "--build", "third"}, "no build named \"third\""},
+      {{"run", "--build", "third", "any.scn"}, "no build named \"third\""},
       {{"tree"}, "SCENE is required"},
       {{"tree", "Nowhere"}, "mechshift: no scene named \"Nowhere\" in build main"},
       {{"scenes", "--content", "/nowhere/at/all"}, "--content: Directory does not exist"},
@@ -98,6 +99,18 @@ TEST(RunnerCommandLine, RunReadsTheContentFolderItIsGiven) {
   EXPECT_EQ(commandLine({"run", "--content", kTestContent, demo}).out, "1 passed, 0 failed\n");
   // The game's own content has no demo scenes.
   EXPECT_NE(commandLine({"run", demo}).out.find("ERROR"), std::string::npos);
+}
+
+// A script that names no build runs the one the command line gives; one that names its own
+// runs that.
+TEST(RunnerCommandLine, RunStartsScriptsInTheBuildItIsGiven) {
+  ScriptFolder folder;
+  const std::string plain = folder.write("plain.scn", "start\nexpect engine.scene == \"Menu\"\n");
+  const std::string named =
+      folder.write("named.scn", "build main\nstart\nexpect engine.scene == \"Demo\"\n");
+  EXPECT_EQ(commandLine({"run", "--build", "second", "--content", kTestContent, plain, named}).out,
+            "2 passed, 0 failed\n");
+  EXPECT_EQ(commandLine({"run", "--content", kTestContent, plain}).status, 1);
 }
 
 }  // namespace
