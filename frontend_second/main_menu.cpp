@@ -35,7 +35,6 @@ void MainMenu::reflect(engine::Reflect<MainMenu>& r) {
 void MainMenu::start() {
   if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->RequestBannerTopRight();
   world().clock().setTimeScale(1.0f);
-  if (coinsText) coinsText->text = std::to_string(world().store().getInt(progress::LevelPoints));
   if (auto* sounds = world().instance<gameplay::AudioHandler>()) sounds->PlayBgm();
 }
 
@@ -44,7 +43,9 @@ void MainMenu::wake() {
   screen = find<Screens>();
 }
 
+// The balance is shown each time the menu is: a robot bought since must not leave it stale.
 void MainMenu::onEnable() {
+  if (coinsText) coinsText->text = std::to_string(world().store().getInt(progress::LevelPoints));
   clearBackHandlers(backBtn);
   addBackHandler(backBtn, this, &MainMenu::OnBack);
   spawnCutscene();
