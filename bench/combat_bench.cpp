@@ -75,6 +75,13 @@ class Battle {
     for (const auto* p : world_.findAll<platform::Projectile>(true)) n += p->isEnemyBullet;
     return n;
   }
+  [[nodiscard]] int nearPlayer(float metres) const {
+    int n = 0;
+    for (const auto* ai : world_.findAll<combat::GenericAI>()) {
+      n += glm::distance(ai->sceneObject().position(), player_->position()) < metres ? 1 : 0;
+    }
+    return n;
+  }
   [[nodiscard]] int playerShotsFired() const { return launcher_->shotsFired; }
   [[nodiscard]] int attacking() const {
     int n = 0;
@@ -189,16 +196,21 @@ void BM_CombatFrame(benchmark::State& state) {
   for (int i = 0; i < kWarmUpFrames; ++i) battle.frame();
   const size_t warm = heapInUse();
   Clock::duration total{};
+  std::vector<double> samples;
   for (auto _ : state) {
     const auto begin = Clock::now();
     battle.frame();
     const auto spent = Clock::now() - begin;
     total += spent;
+    samples.push_back(std::chrono::duration<double, std::milli>(spent).count());
     state.SetIterationTime(std::chrono::duration<double>(spent).count());
   }
   const double ms = std::chrono::duration<double, std::milli>(total).count() /
                     static_cast<double>(state.iterations());
+  std::sort(samples.begin(), samples.end());
   state.counters["ms_per_frame"] = ms;
+  state.counters["p99_ms"] = samples[(samples.size() - 1) * 99 / 100];
+  state.counters["near_player_8m"] = battle.nearPlayer(8.0f);
   state.counters["us_per_enemy"] = ms * 1e3 / enemies;
   state.counters["heap_MiB"] = static_cast<double>(warm - before) / (1024.0 * 1024.0);
   state.counters["attacking"] = battle.attacking();

@@ -1,10 +1,13 @@
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
+#include <coroutine>
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <queue>
 #include <random>
 #include <string>
 #include <vector>
@@ -14,6 +17,7 @@
 #include "engine/core/modules.h"
 #include "engine/core/world.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/time/clock.h"
 
 namespace {
 
@@ -76,6 +80,13 @@ class Waiter final : public engine::Component {
  public:
   uint64_t calls = 0;
 
+  // Resumes in every frame; counts each resume.
+  engine::Sequence EveryFrame(uint64_t* resumed) {
+    for (;;) {
+      co_await engine::waitFrame();
+      ++*resumed;
+    }
+  }
   // First due after offset, then every period; counts each resume.
   engine::Sequence Loop(double offset, double period, uint64_t* resumed) {
     co_await engine::waitGameSeconds(offset);
@@ -125,28 +136,186 @@ void warmUp(engine::World& world) {
 
 // --- frame overhead
 
+// The bare reference of an update walk: a virtual call on each of separately allocated
+// objects through an array of pointers, as plain C++ would write it.
+struct BareTicker {
+  virtual ~BareTicker() = default;
+  virtual void update() = 0;
+  uint64_t frames = 0;
+};
+struct BareTick final : BareTicker {
+  [[gnu::noinline]] void update() override { ++frames; }
+};
+struct BareTock final : BareTicker {
+  [[gnu::noinline]] void update() override { frames += 2; }
+};
+
+double bareUpdateNs(int count, int64_t rounds) {
+  std::vector<std::unique_ptr<BareTicker>> owned;
+  std::vector<BareTicker*> walk;
+  bool tock = false;  // one class for all, chosen where the compiler cannot see it
+  benchmark::DoNotOptimize(tock);
+  for (int i = 0; i < count; ++i) {
+    owned.push_back(tock ? std::unique_ptr<BareTicker>(std::make_unique<BareTock>())
+                         : std::make_unique<BareTick>());
+    walk.push_back(owned.back().get());
+  }
+  Stopwatch watch;
+  watch.start();
+  for (int64_t r = 0; r < rounds; ++r) {
+    for (BareTicker* t : walk) t->update();
+    benchmark::ClobberMemory();
+  }
+  watch.stop();
+  return watch.per(static_cast<double>(rounds) * count, 1e9);
+}
+
 template <class T>
-void runFrames(benchmark::State& state) {
+void runFrames(benchmark::State& state, bool bare) {
   constexpr int kObjects = 10000;
   engine::World world;
   populate<T>(world, kObjects);
   warmUp(world);
   const Stopwatch watch = stepFrames(state, world);
-  state.counters["ns_per_component"] =
-      watch.per(static_cast<double>(state.iterations()) * kObjects, 1e9);
+  const auto frames = static_cast<double>(state.iterations());
+  state.counters["ns_per_component"] = watch.per(frames * kObjects, 1e9);
+  state.counters["ns_per_frame"] = watch.per(frames, 1e9);
+  if (!bare) return;
+  const double bareNs = bareUpdateNs(kObjects, std::max<int64_t>(state.iterations(), 100));
+  state.counters["bare_ns"] = bareNs;
+  state.counters["ratio"] = watch.per(frames * kObjects, 1e9) / bareNs;
 }
 
 void BM_FrameUpdates(benchmark::State& state) {
-  runFrames<Ticker>(state);
+  runFrames<Ticker>(state, true);
 }
 BENCHMARK(BM_FrameUpdates);
 
+// Bare reference: nothing to do, so ns_per_frame is what the walks cost over an empty world.
 void BM_FrameEmpty(benchmark::State& state) {
-  runFrames<Inert>(state);
+  runFrames<Inert>(state, false);
 }
 BENCHMARK(BM_FrameEmpty);
 
 // --- timed sequences
+
+// The bare references: a coroutine that only suspends, resumed from a list or from a
+// binary heap of 16-byte entries (due time, handle), as plain C++ would write a timer queue.
+struct BareTask {
+  struct promise_type {
+    BareTask get_return_object() {
+      return {std::coroutine_handle<promise_type>::from_promise(*this)};
+    }
+    std::suspend_always initial_suspend() noexcept { return {}; }
+    std::suspend_always final_suspend() noexcept { return {}; }
+    void return_void() {}
+    void unhandled_exception() { std::terminate(); }
+  };
+  std::coroutine_handle<promise_type> handle;
+};
+
+struct BareTimer {
+  double due;
+  std::coroutine_handle<> handle;
+  bool operator<(const BareTimer& other) const { return due > other.due; }
+};
+static_assert(sizeof(BareTimer) == 16);
+
+// A due time for the awaiting coroutine, pushed by the awaiter as a scheduler would.
+struct BareHeap {
+  std::priority_queue<BareTimer> timers;
+  double now = 0.0;
+  double period = 0.0;
+  auto wait() {
+    struct Awaiter {
+      BareHeap& heap;
+      bool await_ready() const noexcept { return false; }
+      void await_suspend(std::coroutine_handle<> h) const {
+        heap.timers.push({heap.now + heap.period, h});
+      }
+      void await_resume() const noexcept {}
+    };
+    return Awaiter{*this};
+  }
+};
+
+BareTask bareEveryFrame(uint64_t* resumed) {
+  for (;;) {
+    co_await std::suspend_always{};
+    ++*resumed;
+  }
+}
+
+BareTask bareLoop(BareHeap& heap, uint64_t* resumed) {
+  for (;;) {
+    co_await heap.wait();
+    ++*resumed;
+  }
+}
+
+// Resumes each of count coroutines once a round.
+double bareFrameResumeNs(int count, int64_t rounds) {
+  uint64_t resumed = 0;
+  std::vector<BareTask> tasks;
+  for (int i = 0; i < count; ++i) tasks.push_back(bareEveryFrame(&resumed));
+  for (BareTask& t : tasks) t.handle.resume();
+  Stopwatch watch;
+  watch.start();
+  for (int64_t r = 0; r < rounds; ++r) {
+    for (BareTask& t : tasks) t.handle.resume();
+  }
+  watch.stop();
+  for (BareTask& t : tasks) t.handle.destroy();
+  return watch.per(static_cast<double>(resumed), 1e9);
+}
+
+// count coroutines on a heap, staggered so that count / periodFrames are due each frame.
+double bareTimedResumeNs(int count, int periodFrames, int64_t frames) {
+  BareHeap heap;
+  heap.period = periodFrames * kFrame;
+  uint64_t resumed = 0;
+  std::vector<BareTask> tasks;
+  for (int i = 0; i < count; ++i) {
+    tasks.push_back(bareLoop(heap, &resumed));
+    heap.now = (i % periodFrames + 1) * kFrame - heap.period;
+    tasks.back().handle.resume();  // to its first wait
+  }
+  heap.now = 0.0;
+  Stopwatch watch;
+  watch.start();
+  for (int64_t f = 0; f < frames; ++f) {
+    heap.now += kFrame;
+    while (!heap.timers.empty() && heap.timers.top().due <= heap.now + engine::kTimeTolerance) {
+      const std::coroutine_handle<> h = heap.timers.top().handle;
+      heap.timers.pop();
+      h.resume();
+    }
+  }
+  watch.stop();
+  for (BareTask& t : tasks) t.handle.destroy();
+  return watch.per(static_cast<double>(resumed), 1e9);
+}
+
+// 10,000 sequences that each wait one frame, again and again.
+void BM_FrameWaitSequences(benchmark::State& state) {
+  constexpr int kSequences = 10000;
+  engine::World world;
+  const auto owners = populate<Waiter>(world, kOwners);
+  uint64_t resumed = 0;
+  for (int i = 0; i < kSequences; ++i) {
+    Waiter* w = owners[static_cast<size_t>(i % kOwners)];
+    w->startSequence(w->EveryFrame(&resumed));
+  }
+  warmUp(world);
+  resumed = 0;
+  const Stopwatch watch = stepFrames(state, world);
+  const double ns = watch.per(static_cast<double>(resumed), 1e9);
+  const double bare = bareFrameResumeNs(kSequences, std::max<int64_t>(state.iterations(), 100));
+  state.counters["ns_per_resumed"] = ns;
+  state.counters["bare_ns"] = bare;
+  state.counters["ratio"] = ns / bare;
+}
+BENCHMARK(BM_FrameWaitSequences);
 
 // Each waits 100 frames, staggered by frame: a hundredth of them resume in every frame.
 void BM_WaitingSequences(benchmark::State& state) {
@@ -164,8 +333,13 @@ void BM_WaitingSequences(benchmark::State& state) {
   resumed = 0;
   const Stopwatch watch = stepFrames(state, world);
   const auto frames = static_cast<double>(state.iterations());
+  const double ns = watch.per(static_cast<double>(resumed), 1e9);
+  const double bare =
+      bareTimedResumeNs(kSequences, kPeriodFrames, std::max<int64_t>(state.iterations(), 200));
   state.counters["resumed_per_frame"] = static_cast<double>(resumed) / frames;
-  state.counters["ns_per_resumed"] = watch.per(static_cast<double>(resumed), 1e9);
+  state.counters["ns_per_resumed"] = ns;
+  state.counters["bare_ns"] = bare;
+  state.counters["ratio"] = ns / bare;
 }
 BENCHMARK(BM_WaitingSequences);
 

@@ -3,7 +3,9 @@
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstddef>
 #include <random>
 #include <vector>
@@ -151,6 +153,62 @@ void BM_NavigationAgents(benchmark::State& state) {
   state.counters["mean_speed"] = speeds / kAgents;
 }
 BENCHMARK(BM_NavigationAgents)->UseManualTime()->Iterations(kFrames)->Unit(benchmark::kMillisecond);
+
+double percentile(std::vector<double> samples, double fraction) {
+  if (samples.empty()) return 0;
+  const auto rank = static_cast<std::ptrdiff_t>(fraction * static_cast<double>(samples.size() - 1));
+  std::nth_element(samples.begin(), samples.begin() + rank, samples.end());
+  return samples[static_cast<size_t>(rank)];
+}
+
+// 1,000 agents chasing one target that runs round the middle of the town, each told the
+// target's position every frame as a chasing enemy does: the frame's agents phase with those
+// calls, its mean and 99th percentile, and how many chasers are within 8 m of the target.
+void BM_NavigationChasers(benchmark::State& state) {
+  constexpr int kChasers = 1000;
+  constexpr float kCircle = 15.0f, kTargetSpeed = 5.0f;
+  Town town;
+  town.navigation().buildFromLoadedScenes();
+  std::vector<engine::NavAgent*> chasers;
+  for (int i = 0; i < kChasers; ++i) {
+    engine::SceneObject& object = town.world().createObject("Chaser");
+    object.setPosition(town.streetPoint());
+    chasers.push_back(&object.add<engine::NavAgent>());
+  }
+  double t = 0.0;
+  const auto target = [&] {
+    const double a = t * kTargetSpeed / kCircle;
+    return glm::vec3(kCircle * std::cos(a), 0.0f, kCircle * std::sin(a));
+  };
+  const auto frame = [&] {
+    t += kFrame;
+    const glm::vec3 at = target();
+    const auto begin = Clock::now();
+    for (engine::NavAgent* chaser : chasers) chaser->setDestination(at);
+    town.navigation().animate(kFrame);
+    return seconds(Clock::now() - begin);
+  };
+  for (int i = 0; i < 20 * 60; ++i) frame();  // twenty seconds: they have gathered round it
+  std::vector<double> samples;
+  for (auto _ : state) {
+    const double spent = frame();
+    samples.push_back(spent * 1e3);
+    state.SetIterationTime(spent);
+  }
+  int near = 0;
+  for (const engine::NavAgent* chaser : chasers) {
+    near += glm::distance(chaser->sceneObject().position(), target()) < 8.0f ? 1 : 0;
+  }
+  double sum = 0;
+  for (double ms : samples) sum += ms;
+  state.counters["ms_per_frame"] = sum / static_cast<double>(samples.size());
+  state.counters["p99_ms"] = percentile(samples, 0.99);
+  state.counters["within_8m"] = near;
+}
+BENCHMARK(BM_NavigationChasers)
+    ->UseManualTime()
+    ->Iterations(kFrames)
+    ->Unit(benchmark::kMillisecond);
 
 // Making the town's mesh, as a scene load does the first time.
 void BM_NavigationMeshBuild(benchmark::State& state) {

@@ -1,4 +1,5 @@
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <chrono>
@@ -6,6 +7,7 @@
 #include <filesystem>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/store/store.h"
@@ -69,6 +71,50 @@ void BM_StoreWrite(benchmark::State& state) {
       latenciesUs.empty() ? 0 : *std::max_element(latenciesUs.begin(), latenciesUs.end());
 }
 BENCHMARK(BM_StoreWrite)->MinTime(1.0);
+
+long voluntarySwitches() {
+  rusage usage{};
+  getrusage(RUSAGE_THREAD, &usage);
+  return usage.ru_nvcsw;
+}
+
+// A game's frames at 60 a second, each writing kWritesPerFrame keys and asking for a flush
+// every second, so that the writer commits and checkpoints throughout: how often the frame
+// thread slept inside a store call (voluntary context switches around each call), and the
+// longest call.
+void BM_StoreFrameLoop(benchmark::State& state) {
+  using Clock = std::chrono::steady_clock;
+  constexpr int kFrames = 600;
+  constexpr int kWritesPerFrame = 167;  // 100,200 writes in ten seconds
+  constexpr auto kFrame = std::chrono::microseconds(16667);
+  const std::vector<std::string> keys = makeKeys();
+  long switches = 0, callsOver1ms = 0, writes = 0;
+  double maxUs = 0;
+  for (auto _ : state) {
+    BenchStore bench;
+    auto next = Clock::now();
+    for (int frame = 0; frame < kFrames; ++frame) {
+      for (int i = 0; i < kWritesPerFrame; ++i, ++writes) {
+        const long before = voluntarySwitches();
+        const auto start = Clock::now();
+        bench.store.setInt(keys[static_cast<size_t>(writes) % kKeyCount], frame);
+        if (i == 0 && frame % 60 == 59) bench.store.flush();
+        if (i == 1) bench.store.deliverWarnings();
+        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+        switches += voluntarySwitches() - before;
+        callsOver1ms += us > 1000.0 ? 1 : 0;
+        maxUs = std::max(maxUs, us);
+      }
+      next += kFrame;
+      std::this_thread::sleep_until(next);
+    }
+  }
+  state.counters["writes"] = static_cast<double>(writes);
+  state.counters["sleeps_in_store_calls"] = static_cast<double>(switches);
+  state.counters["calls_over_1ms"] = static_cast<double>(callsOver1ms);
+  state.counters["max_us"] = maxUs;
+}
+BENCHMARK(BM_StoreFrameLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 
 void BM_StoreRead(benchmark::State& state) {
   BenchStore bench;
