@@ -155,7 +155,7 @@ void World::activate(Component& c) {
   }
   if (c.enabled_ && !c.enabledHookRan_) {
     c.enabledHookRan_ = true;
-    updates_.stale = physicsSteps_.stale = true;
+    if (c.started_) updates_.stale = physicsSteps_.stale = true;  // else its start does it
     c.onEnable();
     queueStart(c);
   }

@@ -184,13 +184,17 @@ class World {
   void runStarts();
   void runPhysicsStep(float dt);
   void runUpdates();
-  // The components that may have the hook, in order.
+  // The started, enabled components that have the hook, in order; changed only between
+  // walks (on a start, an enable, a structure change or garbage), never during one.
   struct HookWalk {
     std::vector<Component*> components;
     uint64_t orderGeneration = 0;
     bool stale = true;
+    bool walking = false;
   };
-  void runStartedHook(void (Component::*hook)(), bool Component::*lacks, HookWalk& walk);
+  template <class Call>
+  void runStartedHook(HookWalk& walk, bool Component::*lacks, Call call);
+  void listHooked(bool Component::*lacks, std::vector<Component*>& out) const;
   void runDelayedDestroys();
   void queueStart(Component& component);
   void activate(Component& component);
@@ -233,7 +237,6 @@ class World {
   mutable uint64_t orderGeneration_ = 0;
   HookWalk updates_;
   HookWalk physicsSteps_;
-  std::vector<Component*> walkBuffer_;
   struct DelayedDestroy {
     double due;
     uint64_t order;

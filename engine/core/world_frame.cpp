@@ -7,6 +7,10 @@
 
 namespace engine {
 
+namespace {
+constexpr size_t kPrefetchAhead = 16;
+}  // namespace
+
 void World::step() {
   inFrame_ = true;
   const int physicsSteps = clock_.advance();
@@ -36,37 +40,58 @@ void World::runStarts() {
 }
 
 void World::runPhysicsStep(float dt) {
-  runStartedHook(&Component::physicsStep, &Component::lacksPhysicsStep_, physicsSteps_);
+  runStartedHook(physicsSteps_, &Component::lacksPhysicsStep_,
+                 [](Component& c) { c.physicsStep(); });
   for (auto& service : services_) service->physicsStep(dt);
 }
 
 void World::runUpdates() {
-  runStartedHook(&Component::update, &Component::lacksUpdate_, updates_);
+  runStartedHook(updates_, &Component::lacksUpdate_, [](Component& c) { c.update(); });
 }
 
-// Walks a copy of the started, enabled components that may have the hook (components added
-// during the walk wait for their start); the copy's buffer is kept between frames. The list
-// is rebuilt when the order changes, when a component starts or is enabled, and when one
-// turns out to lack the hook. Memory of components destroyed during the walk is released
-// only between frames.
-void World::runStartedHook(void (Component::*hook)(), bool Component::*lacks, HookWalk& hooked) {
-  const std::vector<Component*>& order = componentsInOrder();
-  if (hooked.stale || hooked.orderGeneration != orderGeneration_) {
-    hooked.components.clear();
-    for (Component* c : order) {
-      if (c->started_ && c->enabledHookRan_ && !(c->*lacks)) hooked.components.push_back(c);
+// Walks the list in place: it changes only between walks (components enabled during the walk
+// wait for the next one; those disabled or destroyed are skipped by their own flag, and their
+// memory is released only between frames). A component whose class turns out to lack the
+// hook leaves the list at its next rebuild.
+template <class Call>
+void World::runStartedHook(HookWalk& hooked, bool Component::*lacks, Call call) {
+  (void)componentsInOrder();  // brings the order and its generation up to date
+  if (hooked.walking) {       // a frame stepped from inside a hook: walk a list of its own
+    std::vector<Component*> own;
+    listHooked(lacks, own);
+    for (Component* c : own) {
+      if (c->enabledHookRan_) call(*c);
     }
+    return;
+  }
+  if (hooked.stale || hooked.orderGeneration != orderGeneration_) {
+    listHooked(lacks, hooked.components);
     hooked.orderGeneration = orderGeneration_;
     hooked.stale = false;
   }
-  std::vector<Component*> walk = std::move(walkBuffer_);
-  walk.assign(hooked.components.begin(), hooked.components.end());
-  for (Component* c : walk) {
-    if (!c->started_ || !c->isActiveAndEnabled()) continue;
-    (c->*hook)();
+  struct Walking {
+    bool& flag;
+    ~Walking() { flag = false; }
+  } walking{hooked.walking = true};
+  const std::vector<Component*>& list = hooked.components;
+  for (size_t i = 0, n = list.size(); i < n; ++i) {
+    // Components live apart on the heap: fetching a few ahead hides most of the wait for
+    // memory that one after the other would have.
+    if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);
+    Component* c = list[i];
+    // Started by being listed; enabledHookRan_ says active and enabled without a look at the
+    // object.
+    if (!c->enabledHookRan_) continue;
+    call(*c);
     if (c->*lacks) hooked.stale = true;
   }
-  walkBuffer_ = std::move(walk);
+}
+
+void World::listHooked(bool Component::*lacks, std::vector<Component*>& out) const {
+  out.clear();
+  for (Component* c : order_) {
+    if (c->started_ && c->enabledHookRan_ && !(c->*lacks)) out.push_back(c);
+  }
 }
 
 void World::runDelayedDestroys() {
