@@ -80,8 +80,8 @@ long voluntarySwitches() {
 
 // A game's frames at 60 a second, each writing kWritesPerFrame keys and asking for a flush
 // every second, so that the writer commits and checkpoints throughout: how often the frame
-// thread slept inside a store call (voluntary context switches around each call), and the
-// longest call.
+// thread slept inside a store call (voluntary context switches around each call), and how long
+// the calls took (p99, longest).
 void BM_StoreFrameLoop(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   constexpr int kFrames = 600;
@@ -89,7 +89,8 @@ void BM_StoreFrameLoop(benchmark::State& state) {
   constexpr auto kFrame = std::chrono::microseconds(16667);
   const std::vector<std::string> keys = makeKeys();
   long switches = 0, callsOver1ms = 0, writes = 0;
-  double maxUs = 0;
+  std::vector<double> latenciesUs;
+  latenciesUs.reserve(static_cast<size_t>(kFrames * kWritesPerFrame));
   for (auto _ : state) {
     BenchStore bench;
     auto next = Clock::now();
@@ -103,7 +104,7 @@ void BM_StoreFrameLoop(benchmark::State& state) {
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
         switches += voluntarySwitches() - before;
         callsOver1ms += us > 1000.0 ? 1 : 0;
-        maxUs = std::max(maxUs, us);
+        latenciesUs.push_back(us);
       }
       next += kFrame;
       std::this_thread::sleep_until(next);
@@ -112,7 +113,9 @@ void BM_StoreFrameLoop(benchmark::State& state) {
   state.counters["writes"] = static_cast<double>(writes);
   state.counters["sleeps_in_store_calls"] = static_cast<double>(switches);
   state.counters["calls_over_1ms"] = static_cast<double>(callsOver1ms);
-  state.counters["max_us"] = maxUs;
+  state.counters["p99_us"] = percentile(latenciesUs, 0.99);
+  state.counters["max_us"] =
+      latenciesUs.empty() ? 0 : *std::max_element(latenciesUs.begin(), latenciesUs.end());
 }
 BENCHMARK(BM_StoreFrameLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 

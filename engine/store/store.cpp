@@ -99,9 +99,8 @@ void PersistentStore::setInt(std::string_view key, int value) {
 
 void PersistentStore::setString(std::string_view key, std::string_view value) {
   deliverWarnings();
-  store::Value text{std::string(value)};
-  if (writer_) writer_->put(key, text);
-  assign(values_, key, std::move(text));
+  if (writer_) writer_->put(key, value);
+  assign(values_, key, store::Value{std::string(value)});
 }
 
 void PersistentStore::deleteKey(std::string_view key) {
@@ -134,7 +133,9 @@ void PersistentStore::waitUntilDurable() {
 }
 
 void PersistentStore::deliverWarnings() {
-  if (!writer_ || !writer_->hasWarnings()) return;
+  if (!writer_) return;
+  writer_->handOverBacklog();
+  if (!writer_->hasWarnings()) return;
   for (const std::string& message : writer_->takeWarnings()) warn(message);
 }
 

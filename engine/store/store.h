@@ -16,7 +16,9 @@
 //   is read and played without saving. A healthy file is never moved nor hidden.
 //
 // Threads: a store is used from one thread, its owner. Commits, checkpoints and syncs all run
-// on the store's own writer thread, so a write costs the owner microseconds at most.
+// on the store's own writer thread, and no call but waitUntilDurable() and the destructor ever
+// waits for it: changes reach it through a lock-free queue, so a write costs the owner well
+// under a microsecond and never sleeps.
 
 #include <functional>
 #include <memory>
@@ -76,7 +78,8 @@ class PersistentStore {
   // Blocks until everything written so far is committed and synced, or the attempt failed:
   // then warn is called, every time, before this returns.
   void waitUntilDurable();
-  // Reports failures met on the writer thread; call once per frame.
+  // Reports failures met on the writer thread, and hands over the changes that found the
+  // writer's queue full while it was busy; call once per frame.
   void deliverWarnings();
 
   [[nodiscard]] std::vector<std::string> keys() const;  // sorted

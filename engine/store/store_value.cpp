@@ -7,14 +7,6 @@ void Changes::clear() {
   entries_.clear();
 }
 
-void Changes::merge(Changes&& later) {
-  if (later.clearAll_ || empty()) {
-    *this = std::move(later);
-    return;
-  }
-  for (auto& [key, value] : later.entries_) assign(key, std::move(value));
-}
-
 void Changes::assign(std::string_view key, std::optional<Value> value) {
   // Look up first so that rewriting a known key does not build a new string.
   auto it = entries_.find(key);

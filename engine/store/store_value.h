@@ -31,8 +31,19 @@ class Changes {
   void put(std::string_view key, Value value) { assign(key, std::move(value)); }
   void erase(std::string_view key) { assign(key, std::nullopt); }
   void clear();
-  // Applies `later` on top of these changes, as if its writes came after.
-  void merge(Changes&& later);
+  // Hands the changes over one by one, a clear first, dropping each one taken; stops at the first
+  // refused (sendClear() or sendEntry(key, value) returns false). True when nothing is left.
+  template <typename SendClear, typename SendEntry>
+  bool handOver(SendClear sendClear, SendEntry sendEntry) {
+    if (clearAll_) {
+      if (!sendClear()) return false;
+      clearAll_ = false;
+    }
+    for (auto it = entries_.begin(); it != entries_.end(); it = entries_.erase(it)) {
+      if (!sendEntry(it->first, it->second)) return false;
+    }
+    return true;
+  }
 
   [[nodiscard]] bool empty() const { return !clearAll_ && entries_.empty(); }
   [[nodiscard]] bool clearAll() const { return clearAll_; }

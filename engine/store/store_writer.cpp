@@ -8,12 +8,38 @@ namespace {
 
 // A quiet spell this long counts as idle: time for a checkpoint.
 constexpr std::chrono::milliseconds kIdleDelay{100};
-// How soon a failed commit is tried again when nothing else wakes the writer.
+// How soon a failed commit, or a warning the owner has no room for, is tried again.
 constexpr std::chrono::milliseconds kRetryDelay{1000};
 // Keeps the WAL bounded when writes never pause long enough to be idle.
 constexpr int kCheckpointFrames = 1000;
+// How often a call that must wait looks again at a full ring; the writer empties it in one go.
+constexpr std::chrono::microseconds kFullRingPoll{200};
+// A slot keeps its buffer for the next change, unless a long text made it large.
+constexpr size_t kKeptCapacity = 1024;
+
+void copyInto(std::string& slot, std::string_view text) {
+  slot.assign(text);
+  if (slot.capacity() > kKeptCapacity && text.size() <= kKeptCapacity) slot.shrink_to_fit();
+}
 
 }  // namespace
+
+void Writer::Op::set(Kind newKind, std::string_view newKey) {
+  kind = newKind;
+  copyInto(key, newKey);
+}
+
+void Writer::Op::set(std::string_view newKey, const std::optional<Value>& value) {
+  if (!value) {
+    set(Kind::Erase, newKey);
+  } else if (const int* n = std::get_if<int>(&*value)) {
+    set(Kind::PutInt, newKey);
+    number = *n;
+  } else {
+    set(Kind::PutText, newKey);
+    copyInto(text, std::get<std::string>(*value));
+  }
+}
 
 Writer::Writer(std::unique_ptr<Db> db, std::string path)
     : path_(std::move(path)), db_(std::move(db)) {
@@ -24,97 +50,194 @@ Writer::~Writer() {
   finish();
 }
 
-void Writer::put(std::string_view key, Value value) {
-  submit([&](Changes& pending) { pending.put(key, std::move(value)); });
+void Writer::put(std::string_view key, int value) {
+  send(
+      [&](Op& op) {
+        op.set(Op::Kind::PutInt, key);
+        op.number = value;
+      },
+      [&] { backlog_.put(key, value); });
+}
+
+void Writer::put(std::string_view key, std::string_view text) {
+  send(
+      [&](Op& op) {
+        op.set(Op::Kind::PutText, key);
+        copyInto(op.text, text);
+      },
+      [&] { backlog_.put(key, std::string(text)); });
 }
 
 void Writer::erase(std::string_view key) {
-  submit([&](Changes& pending) { pending.erase(key); });
+  send([&](Op& op) { op.set(Op::Kind::Erase, key); }, [&] { backlog_.erase(key); });
 }
 
 void Writer::clear() {
-  submit([](Changes& pending) { pending.clear(); });
+  send([](Op& op) { op.kind = Op::Kind::Clear; }, [&] { backlog_.clear(); });
 }
 
 void Writer::requestSync() {
-  submit([this](Changes&) { ++syncRequests_; });
+  if (!(trySendBacklog() && trySendSync())) backlogSync_ = true;
+  wake();
+}
+
+void Writer::handOverBacklog() {
+  if (backlog_.empty() && !backlogSync_) return;
+  (void)trySendBacklog();
+  wake();
 }
 
 std::optional<std::string> Writer::waitUntilSynced() {
-  std::unique_lock lock(mutex_);
-  const uint64_t ticket = ++syncRequests_;
-  if (std::exchange(writerWaiting_, false)) wake_.notify_one();
-  synced_.wait(lock, [&] { return syncsDone_ >= ticket; });
+  sendWaiting([this] { return trySendBacklog() && trySendSync(); });
+  const uint64_t ticket = syncRequests_;
+  for (uint64_t done; (done = syncsDone_.load(std::memory_order_acquire)) < ticket;) {
+    syncsDone_.wait(done, std::memory_order_acquire);
+  }
   return syncFailure_;
 }
 
 void Writer::finish() {
   if (!thread_.joinable()) return;
-  {
-    std::lock_guard lock(mutex_);
-    stopping_ = true;
-  }
-  wake_.notify_one();
+  sendWaiting([this] {
+    return trySendBacklog() && ops_.tryPush([](Op& op) { op.kind = Op::Kind::Stop; });
+  });
   thread_.join();
 }
 
-std::vector<std::string> Writer::takeWarnings() {
-  std::lock_guard lock(mutex_);
-  hasWarnings_.store(false, std::memory_order_relaxed);
-  return std::exchange(warnings_, {});
+bool Writer::hasWarnings() const {
+  return !warnings_.empty() || (!thread_.joinable() && !unsentWarnings_.empty());
 }
 
-template <typename Apply>
-void Writer::submit(Apply apply) {
-  bool wake;
-  {
-    std::lock_guard lock(mutex_);
-    apply(pending_);
-    // Waking costs a system call; a busy writer looks at the queue again anyway.
-    wake = std::exchange(writerWaiting_, false);
+std::vector<std::string> Writer::takeWarnings() {
+  std::vector<std::string> messages;
+  warnings_.popAll([&](const std::string& message) { messages.push_back(message); });
+  // Once the thread has ended, what it found no room for is the owner's to take.
+  if (!thread_.joinable()) {
+    for (std::string& message : unsentWarnings_) messages.push_back(std::move(message));
+    unsentWarnings_.clear();
   }
-  if (wake) wake_.notify_one();
+  return messages;
+}
+
+// Behind a backlog a change waits its turn, so that the writer sees changes in their order.
+template <typename Fill, typename Fold>
+void Writer::send(Fill fill, Fold fold) {
+  if (!(trySendBacklog() && ops_.tryPush(fill))) fold();
+  wake();
+}
+
+// True when the backlog, and the sync asked for after it, are all in the ring.
+bool Writer::trySendBacklog() {
+  const bool sent =
+      backlog_.handOver([this] { return ops_.tryPush([](Op& op) { op.kind = Op::Kind::Clear; }); },
+                        [this](const std::string& key, const std::optional<Value>& value) {
+                          return ops_.tryPush([&](Op& op) { op.set(key, value); });
+                        });
+  if (sent && backlogSync_) backlogSync_ = !trySendSync();
+  return sent && !backlogSync_;
+}
+
+bool Writer::trySendSync() {
+  const uint64_t ticket = syncRequests_ + 1;
+  const bool sent = ops_.tryPush([&](Op& op) {
+    op.kind = Op::Kind::Sync;
+    op.syncTicket = ticket;
+  });
+  if (sent) syncRequests_ = ticket;
+  return sent;
+}
+
+// Only for calls that may wait: the writer is busy, and empties the whole ring when it is not.
+template <typename Attempt>
+void Writer::sendWaiting(Attempt attempt) {
+  while (!attempt()) {
+    wake();
+    std::this_thread::sleep_for(kFullRingPoll);
+  }
+  wake();
+}
+
+// The writer raises writerSleeping_, then looks at the ring; the owner fills the ring, then looks
+// at the flag. The fences on both sides make sure one of them sees the other's write, so a
+// change never sits in the ring while the writer sleeps.
+void Writer::wake() {
+  std::atomic_thread_fence(std::memory_order_seq_cst);
+  if (writerSleeping_.load(std::memory_order_relaxed) && writerSleeping_.exchange(false)) {
+    wakeup_.release();
+  }
 }
 
 std::optional<std::chrono::milliseconds> Writer::waitLimit(const Changes& unsaved) const {
-  if (!unsaved.empty()) return kRetryDelay;
+  if (!unsaved.empty() || !unsentWarnings_.empty()) return kRetryDelay;
   if (checkpointOwed_) return kIdleDelay;
   return std::nullopt;
 }
 
-Writer::Cycle Writer::nextCycle(std::optional<std::chrono::milliseconds> limit) {
-  std::unique_lock lock(mutex_);
-  const auto ready = [this] {
-    return !pending_.empty() || syncRequests_ != syncsDone_ || stopping_;
-  };
-  writerWaiting_ = true;
-  bool woken = true;
-  if (limit) {
-    woken = wake_.wait_for(lock, *limit, ready);
-  } else {
-    wake_.wait(lock, ready);
+// False when the time ran out with nothing sent.
+bool Writer::sleep(std::optional<std::chrono::milliseconds> limit) {
+  writerSleeping_.store(true, std::memory_order_relaxed);
+  std::atomic_thread_fence(std::memory_order_seq_cst);
+  if (!ops_.empty()) {
+    settleWake();
+    return true;
   }
-  writerWaiting_ = false;
-  Cycle cycle;
-  cycle.changes = std::exchange(pending_, Changes());
-  cycle.syncTicket = syncRequests_;
-  cycle.sync = syncRequests_ != syncsDone_;
-  cycle.idle = !woken;
-  cycle.stopping = stopping_;
-  return cycle;
+  if (!limit) {
+    wakeup_.acquire();
+    return true;
+  }
+  if (wakeup_.try_acquire_for(*limit)) return true;
+  if (writerSleeping_.exchange(false)) return false;
+  wakeup_.acquire();  // the owner took the flag as the time ran out: its release is coming
+  return true;
+}
+
+// Lowers the flag, unless the owner took it already: then the release it makes is consumed, so
+// the semaphore is back to zero for the next sleep.
+void Writer::settleWake() {
+  if (!writerSleeping_.exchange(false)) wakeup_.acquire();
+}
+
+// Folds everything in the ring into the unsaved changes; true when the owner asked to stop.
+bool Writer::receive(Changes& unsaved) {
+  bool stopping = false;
+  ops_.popAll([&](const Op& op) {
+    switch (op.kind) {
+      case Op::Kind::PutInt:
+        unsaved.put(op.key, op.number);
+        break;
+      case Op::Kind::PutText:
+        unsaved.put(op.key, op.text);
+        break;
+      case Op::Kind::Erase:
+        unsaved.erase(op.key);
+        break;
+      case Op::Kind::Clear:
+        unsaved.clear();
+        break;
+      case Op::Kind::Sync:
+        syncAsked_ = op.syncTicket;
+        break;
+      case Op::Kind::Stop:
+        stopping = true;
+        break;
+    }
+  });
+  return stopping;
 }
 
 void Writer::run() {
-  // Changes taken from the queue but not yet committed, kept across failed attempts.
+  // Changes received but not yet committed, kept across failed attempts.
   Changes unsaved;
   for (;;) {
-    Cycle cycle = nextCycle(waitLimit(unsaved));
-    unsaved.merge(std::move(cycle.changes));
-    save(unsaved, cycle.stopping);
+    const bool idle = !sleep(waitLimit(unsaved));
+    const bool stopping = receive(unsaved);
+    const bool sync = syncAsked_ != syncsDone_.load(std::memory_order_relaxed);
+    sendWarnings();
+    save(unsaved, stopping);
     const bool walIsLong = db_->walFrames() >= kCheckpointFrames;
-    if (cycle.sync || cycle.idle || cycle.stopping || walIsLong) checkpoint();
-    if (cycle.sync || cycle.stopping) markSynced(cycle.syncTicket, unsaved);
-    if (cycle.stopping) break;
+    if (sync || idle || stopping || walIsLong) checkpoint();
+    if (sync || stopping) markSynced(unsaved);
+    if (stopping) break;
   }
   db_.reset();
 }
@@ -162,13 +285,12 @@ std::optional<std::string> Writer::notDurableBecause(const Changes& unsaved) con
   return std::nullopt;
 }
 
-void Writer::markSynced(uint64_t syncTicket, const Changes& unsaved) {
-  {
-    std::lock_guard lock(mutex_);
-    syncsDone_ = syncTicket;
-    syncFailure_ = notDurableBecause(unsaved);
-  }
-  synced_.notify_all();
+// The answer is written before the ticket is published: the owner reads it only after seeing
+// its ticket answered, and asks again only after reading it.
+void Writer::markSynced(const Changes& unsaved) {
+  syncFailure_ = notDurableBecause(unsaved);
+  syncsDone_.store(syncAsked_, std::memory_order_release);
+  syncsDone_.notify_all();
 }
 
 // Reports the first failure of a streak only, so a full disk does not flood the log.
@@ -178,9 +300,17 @@ void Writer::reportOnce(bool& failing, std::string message) {
 }
 
 void Writer::report(std::string message) {
-  std::lock_guard lock(mutex_);
-  warnings_.push_back(std::move(message));
-  hasWarnings_.store(true, std::memory_order_relaxed);
+  unsentWarnings_.push_back(std::move(message));
+  sendWarnings();
+}
+
+void Writer::sendWarnings() {
+  size_t sent = 0;
+  while (sent < unsentWarnings_.size() &&
+         warnings_.tryPush([&](std::string& slot) { slot.assign(unsentWarnings_[sent]); })) {
+    ++sent;
+  }
+  unsentWarnings_.erase(unsentWarnings_.begin(), unsentWarnings_.begin() + sent);
 }
 
 }  // namespace engine::store

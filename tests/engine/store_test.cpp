@@ -68,6 +68,29 @@ void execSql(const std::string& path, const std::string& sql) {
   sqlite3_close(db);
 }
 
+// Another program holding the file's write lock until released: the writer's commits wait for
+// it, then fail.
+class WriteLock {
+ public:
+  explicit WriteLock(const std::string& path) {
+    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  }
+  WriteLock(const WriteLock&) = delete;
+  WriteLock& operator=(const WriteLock&) = delete;
+  ~WriteLock() { release(); }
+
+  void release() {
+    if (db_ == nullptr) return;
+    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db_);
+    db_ = nullptr;
+  }
+
+ private:
+  sqlite3* db_ = nullptr;
+};
+
 class StoreTest : public ::testing::Test {
  protected:
   void TearDown() override { fs::remove_all(dir_); }
@@ -272,9 +295,7 @@ TEST_F(StoreTest, AFailedWriteIsReportedOnTheOwnerThreadAndRetried) {
   store->waitUntilDurable();
 
   // Another program holding the write lock makes the writer's commit fail.
-  sqlite3* other = nullptr;
-  ASSERT_EQ(sqlite3_open(file().c_str(), &other), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(other, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  WriteLock other(file());
   store->setInt("coins", 2);
   store->setInt("gems", 5);
   store->waitUntilDurable();
@@ -294,12 +315,49 @@ TEST_F(StoreTest, AFailedWriteIsReportedOnTheOwnerThreadAndRetried) {
   ASSERT_EQ(warnings_.size(), 3u);
   EXPECT_THAT(warnings_[2], HasSubstr("not saved to disk yet"));
 
-  sqlite3_exec(other, "ROLLBACK", nullptr, nullptr, nullptr);
-  sqlite3_close(other);
+  other.release();
   store->waitUntilDurable();
   EXPECT_EQ(warnings_.size(), 3u);
   store.reset();
   EXPECT_EQ(contentsOf(*open()), (Contents{{"keys", 1}}));
+}
+
+// While the writer is stuck on a locked file, far more changes arrive than its queue holds: the
+// overflow waits on the owner's side, folded by key, and reaches the file in order after the rest.
+TEST_F(StoreTest, ChangesBeyondAStuckWritersQueueKeepTheirOrder) {
+  auto store = open();
+  store->setInt("coins", 1);
+  store->waitUntilDurable();
+  WriteLock other(file());
+  Contents model = {{"coins", 1}};
+  for (int step = 0; step < 30000; ++step) {
+    const std::string key = "key-" + std::to_string(step % 500);
+    if (step == 20000) {
+      store->clear();
+      model.clear();
+    } else if (step % 1000 == 999) {
+      store->flush();
+    } else if (step % 7 == 3) {
+      store->deleteKey(key);
+      model.erase(key);
+    } else if (step % 2 == 0) {
+      store->setInt(key, step);
+      model[key] = step;
+    } else {
+      store->setString(key, "text-" + std::to_string(step));
+      model[key] = "text-" + std::to_string(step);
+    }
+    store->deliverWarnings();
+  }
+  EXPECT_EQ(contentsOf(*store), model);
+  other.release();
+
+  store->waitUntilDurable();
+  EXPECT_EQ(contentsOf(*open()), model);
+  store.reset();
+  EXPECT_EQ(contentsOf(*open()), model);
+  // The writer's wait for the lock may outlast it; if not, it warned once and retried.
+  EXPECT_THAT(warnings_, Each(AllOf(HasSubstr("locked"), HasSubstr("retry"))));
 }
 
 TEST_F(StoreTest, AWaitSaysSoWhileAReaderKeepsCommitsFromBeingSynced) {
