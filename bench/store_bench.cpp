@@ -72,23 +72,32 @@ void BM_StoreWrite(benchmark::State& state) {
 }
 BENCHMARK(BM_StoreWrite)->MinTime(1.0);
 
-long voluntarySwitches() {
+// Context switches of the calling thread so far: those it asked for by sleeping, and those the
+// scheduler forced on it (another thread wanted the core).
+struct Switches {
+  long slept = 0;
+  long preempted = 0;
+};
+
+Switches switchesSoFar() {
   rusage usage{};
   getrusage(RUSAGE_THREAD, &usage);
-  return usage.ru_nvcsw;
+  return {usage.ru_nvcsw, usage.ru_nivcsw};
 }
 
 // A game's frames at 60 a second, each writing kWritesPerFrame keys and asking for a flush
 // every second, so that the writer commits and checkpoints throughout: how often the frame
-// thread slept inside a store call (voluntary context switches around each call), and how long
-// the calls took (p99, longest).
+// thread slept inside a store call (voluntary context switches around each call), how often the
+// scheduler took its core away meanwhile (involuntary ones: the machine's load, not the store),
+// and how long the calls took (p99, longest, longest of those that kept their core).
 void BM_StoreFrameLoop(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
   constexpr int kFrames = 600;
   constexpr int kWritesPerFrame = 167;  // 100,200 writes in ten seconds
   constexpr auto kFrame = std::chrono::microseconds(16667);
   const std::vector<std::string> keys = makeKeys();
-  long switches = 0, callsOver1ms = 0, writes = 0;
+  long slept = 0, preempted = 0, callsOver1ms = 0, writes = 0;
+  double maxUsRunning = 0;  // the longest call that kept its core throughout
   std::vector<double> latenciesUs;
   latenciesUs.reserve(static_cast<size_t>(kFrames * kWritesPerFrame));
   for (auto _ : state) {
@@ -96,13 +105,17 @@ void BM_StoreFrameLoop(benchmark::State& state) {
     auto next = Clock::now();
     for (int frame = 0; frame < kFrames; ++frame) {
       for (int i = 0; i < kWritesPerFrame; ++i, ++writes) {
-        const long before = voluntarySwitches();
+        const Switches before = switchesSoFar();
         const auto start = Clock::now();
         bench.store.setInt(keys[static_cast<size_t>(writes) % kKeyCount], frame);
         if (i == 0 && frame % 60 == 59) bench.store.flush();
         if (i == 1) bench.store.deliverWarnings();
         const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        switches += voluntarySwitches() - before;
+        const Switches after = switchesSoFar();
+        slept += after.slept - before.slept;
+        preempted += after.preempted - before.preempted;
+        const bool keptCore = after.slept == before.slept && after.preempted == before.preempted;
+        if (keptCore) maxUsRunning = std::max(maxUsRunning, us);
         callsOver1ms += us > 1000.0 ? 1 : 0;
         latenciesUs.push_back(us);
       }
@@ -111,7 +124,9 @@ void BM_StoreFrameLoop(benchmark::State& state) {
     }
   }
   state.counters["writes"] = static_cast<double>(writes);
-  state.counters["sleeps_in_store_calls"] = static_cast<double>(switches);
+  state.counters["sleeps_in_store_calls"] = static_cast<double>(slept);
+  state.counters["preempted_in_store_calls"] = static_cast<double>(preempted);
+  state.counters["max_us_not_preempted"] = maxUsRunning;
   state.counters["calls_over_1ms"] = static_cast<double>(callsOver1ms);
   state.counters["p99_us"] = percentile(latenciesUs, 0.99);
   state.counters["max_us"] =

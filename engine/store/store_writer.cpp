@@ -14,6 +14,8 @@ constexpr std::chrono::milliseconds kRetryDelay{1000};
 constexpr int kCheckpointFrames = 1000;
 // How often a call that must wait looks again at a full ring; the writer empties it in one go.
 constexpr std::chrono::microseconds kFullRingPoll{200};
+// Changes a store call moves from the backlog into the ring, at most.
+constexpr size_t kBacklogSentPerCall = 64;
 // A slot keeps its buffer for the next change, unless a long text made it large.
 constexpr size_t kKeptCapacity = 1024;
 
@@ -126,12 +128,14 @@ void Writer::send(Fill fill, Fold fold) {
   wake();
 }
 
-// True when the backlog, and the sync asked for after it, are all in the ring.
+// True when the backlog, and the sync asked for after it, are all in the ring. A call moves a
+// bounded part of it, so that no single store call pays for a large backlog.
 bool Writer::trySendBacklog() {
+  size_t budget = kBacklogSentPerCall;
   const bool sent =
       backlog_.handOver([this] { return ops_.tryPush([](Op& op) { op.kind = Op::Kind::Clear; }); },
-                        [this](const std::string& key, const std::optional<Value>& value) {
-                          return ops_.tryPush([&](Op& op) { op.set(key, value); });
+                        [&](const std::string& key, const std::optional<Value>& value) {
+                          return budget-- > 0 && ops_.tryPush([&](Op& op) { op.set(key, value); });
                         });
   if (sent && backlogSync_) backlogSync_ = !trySendSync();
   return sent && !backlogSync_;
