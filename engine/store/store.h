@@ -17,8 +17,8 @@
 //
 // Threads: a store is used from one thread, its owner. Commits, checkpoints and syncs all run
 // on the store's own writer thread, and no call but waitUntilDurable() and the destructor ever
-// waits for it: changes reach it through a lock-free queue, so a write costs the owner well
-// under a microsecond and never sleeps.
+// waits for it: changes reach it through a lock-free queue, so a write costs the owner
+// microseconds at most and never sleeps.
 
 #include <functional>
 #include <memory>

@@ -20,8 +20,8 @@ namespace engine::store {
 // The one thread that writes a store's changes to its file, so that no commit, checkpoint or sync
 // ever runs on the thread that owns the store. The owner never waits for it: changes go through
 // a lock-free ring whose slots keep their memory, the writer copies them into batches of its own
-// and frees those itself, so the two threads share neither a lock nor an allocator arena. Only
-// waitUntilSynced() and finish() wait, as they say.
+// and frees those itself, so neither thread frees what the other allocated (which would take the
+// other's allocator lock). Only waitUntilSynced() and finish() wait, as they say.
 class Writer {
  public:
   Writer(std::unique_ptr<Db> db, std::string path);
