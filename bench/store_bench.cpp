@@ -8,6 +8,7 @@
 #include <random>
 #include <string>
 #include <thread>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/store/store.h"
@@ -52,6 +53,10 @@ double percentile(std::vector<double> samples, double fraction) {
   return samples[static_cast<size_t>(rank)];
 }
 
+double maxOf(const std::vector<double>& samples) {
+  return samples.empty() ? 0 : *std::max_element(samples.begin(), samples.end());
+}
+
 // The cost of a write to the calling (frame) thread; the writer thread commits meanwhile.
 void BM_StoreWrite(benchmark::State& state) {
   using Clock = std::chrono::steady_clock;
@@ -67,8 +72,7 @@ void BM_StoreWrite(benchmark::State& state) {
     ++i;
   }
   state.counters["p99_us"] = percentile(latenciesUs, 0.99);
-  state.counters["max_us"] =
-      latenciesUs.empty() ? 0 : *std::max_element(latenciesUs.begin(), latenciesUs.end());
+  state.counters["max_us"] = maxOf(latenciesUs);
 }
 BENCHMARK(BM_StoreWrite)->MinTime(1.0);
 
@@ -85,6 +89,38 @@ Switches switchesSoFar() {
   return {usage.ru_nvcsw, usage.ru_nivcsw};
 }
 
+// What the frame loop learns about the frame thread's store calls.
+struct CallStats {
+  long slept = 0, preempted = 0, over1ms = 0;
+  double maxKeptCoreUs = 0;  // the longest call that kept its core throughout
+  std::vector<double> us;
+  // The bare reference, timed the same way in the same frames: a write to a plain map, which is
+  // all a store call does on the frame thread when it never waits. Its longest times are the
+  // machine's (interrupts, a busy host), not the store's.
+  std::vector<double> bareUs;
+
+  void record(double callUs, Switches before, Switches after) {
+    slept += after.slept - before.slept;
+    preempted += after.preempted - before.preempted;
+    const bool keptCore = after.slept == before.slept && after.preempted == before.preempted;
+    if (keptCore) maxKeptCoreUs = std::max(maxKeptCoreUs, callUs);
+    over1ms += callUs > 1000.0 ? 1 : 0;
+    us.push_back(callUs);
+  }
+
+  void report(benchmark::State& state) const {
+    state.counters["writes"] = static_cast<double>(us.size());
+    state.counters["sleeps_in_store_calls"] = static_cast<double>(slept);
+    state.counters["preempted_in_store_calls"] = static_cast<double>(preempted);
+    state.counters["calls_over_1ms"] = static_cast<double>(over1ms);
+    state.counters["p99_us"] = percentile(us, 0.99);
+    state.counters["max_us"] = maxOf(us);
+    state.counters["max_us_not_preempted"] = maxKeptCoreUs;
+    state.counters["bare_p99_us"] = percentile(bareUs, 0.99);
+    state.counters["bare_max_us"] = maxOf(bareUs);
+  }
+};
+
 // A game's frames at 60 a second, each writing kWritesPerFrame keys and asking for a flush
 // every second, so that the writer commits and checkpoints throughout: how often the frame
 // thread slept inside a store call (voluntary context switches around each call), how often the
@@ -95,42 +131,35 @@ void BM_StoreFrameLoop(benchmark::State& state) {
   constexpr int kFrames = 600;
   constexpr int kWritesPerFrame = 167;  // 100,200 writes in ten seconds
   constexpr auto kFrame = std::chrono::microseconds(16667);
+  const auto sinceUs = [](Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
+  };
   const std::vector<std::string> keys = makeKeys();
-  long slept = 0, preempted = 0, callsOver1ms = 0, writes = 0;
-  double maxUsRunning = 0;  // the longest call that kept its core throughout
-  std::vector<double> latenciesUs;
-  latenciesUs.reserve(static_cast<size_t>(kFrames * kWritesPerFrame));
+  CallStats stats;
+  std::unordered_map<std::string, int> bare;
+  size_t writes = 0;
   for (auto _ : state) {
     BenchStore bench;
     auto next = Clock::now();
     for (int frame = 0; frame < kFrames; ++frame) {
       for (int i = 0; i < kWritesPerFrame; ++i, ++writes) {
+        const std::string& key = keys[writes % kKeyCount];
         const Switches before = switchesSoFar();
         const auto start = Clock::now();
-        bench.store.setInt(keys[static_cast<size_t>(writes) % kKeyCount], frame);
+        bench.store.setInt(key, frame);
         if (i == 0 && frame % 60 == 59) bench.store.flush();
         if (i == 1) bench.store.deliverWarnings();
-        const double us = std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-        const Switches after = switchesSoFar();
-        slept += after.slept - before.slept;
-        preempted += after.preempted - before.preempted;
-        const bool keptCore = after.slept == before.slept && after.preempted == before.preempted;
-        if (keptCore) maxUsRunning = std::max(maxUsRunning, us);
-        callsOver1ms += us > 1000.0 ? 1 : 0;
-        latenciesUs.push_back(us);
+        const double us = sinceUs(start);
+        stats.record(us, before, switchesSoFar());
+        const auto bareStart = Clock::now();
+        bare[key] = frame;
+        stats.bareUs.push_back(sinceUs(bareStart));
       }
       next += kFrame;
       std::this_thread::sleep_until(next);
     }
   }
-  state.counters["writes"] = static_cast<double>(writes);
-  state.counters["sleeps_in_store_calls"] = static_cast<double>(slept);
-  state.counters["preempted_in_store_calls"] = static_cast<double>(preempted);
-  state.counters["max_us_not_preempted"] = maxUsRunning;
-  state.counters["calls_over_1ms"] = static_cast<double>(callsOver1ms);
-  state.counters["p99_us"] = percentile(latenciesUs, 0.99);
-  state.counters["max_us"] =
-      latenciesUs.empty() ? 0 : *std::max_element(latenciesUs.begin(), latenciesUs.end());
+  stats.report(state);
 }
 BENCHMARK(BM_StoreFrameLoop)->Iterations(1)->Unit(benchmark::kMillisecond);
 
