@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/reflect/registry.h"
+#include "engine/scene/content_document.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_file.h"
 #include "engine/scene/object_builder.h"
@@ -73,7 +74,7 @@ void* AssetStore::get(const TypeInfo& type, std::string_view name) {
   type.setAssetName(record.get(), std::string(name));
   const json& fields = (*source->data)[type.name][std::string(name)];
   ObjectBuilder builder(world_, world_.templateScene(), source->file);
-  builder.apply(type, record.get(), fields, source->place);
+  builder.apply(type, record.get(), ContentValue(fields), source->place);
   builder.resolveReferences();
   records_[key] = record;
   return record.get();
@@ -86,10 +87,10 @@ SceneObject& AssetStore::loadTemplateFile(const std::string& key, const std::str
   // A template placed inside itself, at once or through others, would be copied without end.
   if (!building_.insert(key).second)
     throw ContentError(file, "", "the template is placed inside itself");
-  const json doc = readContentFile(file);
+  const auto doc = ContentDocument::read(file);
   ObjectBuilder builder(world_, world_.templateScene(), file);
   try {
-    SceneObject& root = builder.build(doc, "", nullptr);
+    SceneObject& root = builder.build(doc->root(), "", nullptr);
     building_.erase(key);
     // Known before its references resolve, so that a template may name itself.
     templates_[key] = &root;

@@ -44,7 +44,7 @@ class ErrorLocator final : public nlohmann::json_sax<json> {
 };
 
 // Turns a byte offset into a line and column a person can find.
-std::string lineAndColumn(const std::string& content, size_t byte) {
+std::string lineAndColumn(std::string_view content, size_t byte) {
   size_t line = 1, column = 1;
   for (size_t i = 0; i + 1 < byte && i < content.size(); ++i) {
     if (content[i] == '\n') {
@@ -64,7 +64,10 @@ nlohmann::json readContentFile(const std::string& path) {
   if (!in) throw ContentError(path, "", "cannot be read");
   std::stringstream text;
   text << in.rdbuf();
-  const std::string content = text.str();
+  return parseContentText(path, text.str());
+}
+
+nlohmann::json parseContentText(const std::string& path, std::string_view content) {
   try {
     return json::parse(content);
   } catch (const json::exception&) {

@@ -14,31 +14,25 @@
 
 namespace engine {
 
-using nlohmann::json;
-
 namespace {
 
-std::string at(const std::string& place, const std::string& key) {
-  return place + "/" + key;
+std::string at(const std::string& place, std::string_view key) {
+  std::string path;
+  path.reserve(place.size() + 1 + key.size());
+  return path.append(place).append(1, '/').append(key);
 }
 std::string at(const std::string& place, size_t index) {
   return place + "/" + std::to_string(index);
 }
 
-const char* jsonKind(const json& v) {
-  return v.type_name();
-}
-
 // A number, true/false or a string as a loosely typed value; none for anything else. Whole
 // numbers beyond 64 bits come as numbers, for the field's own range check to refuse.
-std::optional<Value> scalarOf(const json& v) {
-  if (v.is_boolean()) return Value::of(v.get<bool>());
-  if (v.is_number_unsigned() && v.get<uint64_t>() > uint64_t(INT64_MAX)) {
-    return Value::of(v.get<double>());
-  }
-  if (v.is_number_integer()) return Value::of(v.get<int64_t>());
-  if (v.is_number()) return Value::of(v.get<double>());
-  if (v.is_string()) return Value::of(v.get<std::string>());
+std::optional<Value> scalarOf(const ContentValue& v) {
+  if (v.isBool()) return Value::of(v.boolean());
+  if (v.isBeyondInt64()) return Value::of(v.number());
+  if (v.isInteger()) return Value::of(v.integer());
+  if (v.isNumber()) return Value::of(v.number());
+  if (v.isString()) return Value::of(std::string(v.text()));
   return std::nullopt;
 }
 
@@ -64,45 +58,54 @@ void ObjectBuilder::fail(const std::string& place, const std::string& what) cons
   throw ContentError(file_, place.empty() ? "/" : place, what);
 }
 
-SceneObject& ObjectBuilder::build(const json& desc, const std::string& place, SceneObject* parent,
-                                  int depth) {
-  if (!desc.is_object()) fail(place, "expected an object description");
+SceneObject& ObjectBuilder::build(const ContentValue& desc, const std::string& place,
+                                  SceneObject* parent, int depth) {
+  if (!desc.isObject()) fail(place, "expected an object description");
   if (depth > kMaxDepth) fail(place, fmt::format("children nest at most {} deep", kMaxDepth));
-  const auto name = desc.find("name");
-  const auto original = desc.find("template");
-  if (original == desc.end() && (name == desc.end() || !name->is_string())) {
+  const ContentMembers members = desc.members();
+  const ContentValue* name = nullptr;
+  const ContentValue* original = nullptr;
+  for (const auto& [key, value] : members) {
+    if (key == "name") name = &value;
+    if (key == "template") original = &value;
+  }
+  if (original == nullptr && (name == nullptr || !name->isString())) {
     fail(place, "an object needs a \"name\" string");
   }
-  SceneObject& object = original != desc.end()
+  SceneObject& object = original != nullptr
                             ? copyOfTemplate(*original, at(place, "template"), parent, depth)
-                            : world_.newObject(name->get<std::string>(), &scene_, parent);
+                            : world_.newObject(std::string(name->text()), &scene_, parent);
   if (parent == nullptr) roots_.push_back(&object);
-  for (const auto& [key, value] : desc.items()) {
+  for (const auto& [key, value] : members) {
     const std::string where = at(place, key);
     if (key == "template") continue;
     if (key == "name") {
-      if (!value.is_string()) fail(where, "expected a string");
-      object.setName(value.get<std::string>());
+      if (!value.isString()) fail(where, "expected a string");
+      object.setName(std::string(value.text()));
     } else if (key == "tag") {
-      if (!value.is_string()) fail(where, "expected a string");
-      object.setTag(value.get<std::string>());
+      if (!value.isString()) fail(where, "expected a string");
+      object.setTag(std::string(value.text()));
     } else if (key == "layer") {
       int layer = 0;
       apply(typeOf<int>(), &layer, value, where);
       object.setLayer(layer);
     } else if (key == "active") {
-      if (!value.is_boolean()) fail(where, "expected true or false");
-      object.activeSelf_ = value.get<bool>();
+      if (!value.isBool()) fail(where, "expected true or false");
+      object.activeSelf_ = value.boolean();
     } else if (key == "transform") {
       applyTransform(object, value, where);
     } else if (key == "components") {
-      if (!value.is_array()) fail(where, "expected a list of components");
-      for (size_t i = 0; i < value.size(); ++i) buildComponent(object, value[i], at(where, i));
+      if (!value.isArray()) fail(where, "expected a list of components");
+      value.forEachElement([&](size_t i, const ContentValue& component) {
+        buildComponent(object, component, at(where, i));
+      });
     } else if (key == "children") {
-      if (!value.is_array()) fail(where, "expected a list of objects");
-      for (size_t i = 0; i < value.size(); ++i) build(value[i], at(where, i), &object, depth + 1);
+      if (!value.isArray()) fail(where, "expected a list of objects");
+      value.forEachElement([&](size_t i, const ContentValue& child) {
+        build(child, at(where, i), &object, depth + 1);
+      });
     } else {
-      fail(where, "unknown object field \"" + key + "\"");
+      fail(where, fmt::format("unknown object field \"{}\"", key));
     }
   }
   return object;
@@ -111,12 +114,12 @@ SceneObject& ObjectBuilder::build(const json& desc, const std::string& place, Sc
 // A copy of a template in place, as though its description stood here; the keys beside
 // "template" then change the copy (name, tag, layer, active, transform) or add to it
 // (components, children).
-SceneObject& ObjectBuilder::copyOfTemplate(const json& name, const std::string& place,
+SceneObject& ObjectBuilder::copyOfTemplate(const ContentValue& name, const std::string& place,
                                            SceneObject* parent, int depth) {
-  if (!name.is_string()) fail(place, "expected a template name");
+  if (!name.isString()) fail(place, "expected a template name");
   const SceneObject* original = nullptr;
   try {
-    original = &world_.assets().getTemplate(name.get<std::string>());
+    original = &world_.assets().getTemplate(name.text());
   } catch (const ContentError& e) {
     fail(place, e.what());
   }
@@ -126,10 +129,10 @@ SceneObject& ObjectBuilder::copyOfTemplate(const json& name, const std::string& 
   return world_.cloneTree(*original, &scene_, parent);
 }
 
-void ObjectBuilder::applyTransform(SceneObject& object, const json& desc,
+void ObjectBuilder::applyTransform(SceneObject& object, const ContentValue& desc,
                                    const std::string& place) {
-  if (!desc.is_object()) fail(place, "expected {\"position\", \"rotation\", \"scale\"}");
-  for (const auto& [key, value] : desc.items()) {
+  if (!desc.isObject()) fail(place, "expected {\"position\", \"rotation\", \"scale\"}");
+  for (const auto& [key, value] : desc.members()) {
     const std::string where = at(place, key);
     glm::vec3 v;
     apply(typeOf<glm::vec3>(), &v, value, where);
@@ -140,29 +143,27 @@ void ObjectBuilder::applyTransform(SceneObject& object, const json& desc,
     } else if (key == "scale") {
       object.setLocalScale(v);
     } else {
-      fail(where, "unknown transform field \"" + key + "\"");
+      fail(where, fmt::format("unknown transform field \"{}\"", key));
     }
   }
 }
 
-void ObjectBuilder::buildComponent(SceneObject& object, const json& desc,
+void ObjectBuilder::buildComponent(SceneObject& object, const ContentValue& desc,
                                    const std::string& place) {
-  if (!desc.is_object()) fail(place, "expected a component description");
+  if (!desc.isObject()) fail(place, "expected a component description");
   const auto typeName = desc.find("type");
-  if (typeName == desc.end() || !typeName->is_string()) {
-    fail(place, "a component needs a \"type\" string");
-  }
-  const TypeInfo* type = world_.types().find(typeName->get<std::string>());
+  if (!typeName || !typeName->isString()) fail(place, "a component needs a \"type\" string");
+  const TypeInfo* type = world_.types().find(typeName->text());
   if (type == nullptr || type->kind != Kind::Component) {
-    fail(at(place, "type"), "no component type named \"" + typeName->get<std::string>() + "\"");
+    fail(at(place, "type"), fmt::format("no component type named \"{}\"", typeName->text()));
   }
   if (!type->createComponent) fail(at(place, "type"), type->name + " cannot be placed");
   auto component = type->createComponent();
   Component& c = *component;
   object.addComponent(std::move(component), *type);
-  if (auto enabled = desc.find("enabled"); enabled != desc.end()) {
-    if (!enabled->is_boolean()) fail(at(place, "enabled"), "expected true or false");
-    c.enabled_ = enabled->get<bool>();
+  if (auto enabled = desc.find("enabled")) {
+    if (!enabled->isBool()) fail(at(place, "enabled"), "expected true or false");
+    c.enabled_ = enabled->boolean();
   }
   applyComponentFields(*type, c, desc, place);
   built_.push_back({&c, type, place});
@@ -170,20 +171,20 @@ void ObjectBuilder::buildComponent(SceneObject& object, const json& desc,
 
 // Beside the component's own keys, or all of them inside "fields": the only way to reach a
 // field that is itself named "type", "enabled" or "fields".
-void ObjectBuilder::applyComponentFields(const TypeInfo& type, Component& c, const json& desc,
-                                         const std::string& place) {
-  const auto isOwnKey = [](const std::string& key) {
+void ObjectBuilder::applyComponentFields(const TypeInfo& type, Component& c,
+                                         const ContentValue& desc, const std::string& place) {
+  const auto isOwnKey = [](std::string_view key) {
     return key == "type" || key == "enabled" || key == "fields";
   };
-  for (const auto& [key, value] : desc.items()) {
+  for (const auto& [key, value] : desc.members()) {
     if (!isOwnKey(key)) applyField(type, &c, key, value, at(place, key));
   }
-  if (auto fields = desc.find("fields"); fields != desc.end()) {
+  if (auto fields = desc.find("fields")) {
     const std::string inside = at(place, "fields");
-    if (!fields->is_object()) fail(inside, "expected an object with the fields of " + type.name);
-    for (const auto& [key, value] : fields->items()) {
+    if (!fields->isObject()) fail(inside, "expected an object with the fields of " + type.name);
+    for (const auto& [key, value] : fields->members()) {
       if (!isOwnKey(key) && desc.contains(key)) {
-        fail(at(inside, key), "\"" + key + "\" is given both here and beside \"type\"");
+        fail(at(inside, key), fmt::format("\"{}\" is given both here and beside \"type\"", key));
       }
       applyField(type, &c, key, value, at(inside, key));
     }
@@ -191,17 +192,17 @@ void ObjectBuilder::applyComponentFields(const TypeInfo& type, Component& c, con
   type.restoreInvariants(&c);
 }
 
-void ObjectBuilder::applyRecord(const TypeInfo& type, void* owner, const json& value,
+void ObjectBuilder::applyRecord(const TypeInfo& type, void* owner, const ContentValue& value,
                                 const std::string& place) {
-  if (!value.is_object()) fail(place, "expected an object with the fields of " + type.name);
-  for (const auto& [key, fieldValue] : value.items()) {
+  if (!value.isObject()) fail(place, "expected an object with the fields of " + type.name);
+  for (const auto& [key, fieldValue] : value.members()) {
     applyField(type, owner, key, fieldValue, at(place, key));
   }
   type.restoreInvariants(owner);
 }
 
-void ObjectBuilder::applyField(const TypeInfo& type, void* owner, const std::string& key,
-                               const json& value, const std::string& where) {
+void ObjectBuilder::applyField(const TypeInfo& type, void* owner, std::string_view key,
+                               const ContentValue& value, const std::string& where) {
   if (const FieldInfo* field = type.findField(key)) {
     return apply(*field->type, field->address(owner), value, where);
   }
@@ -217,79 +218,79 @@ void ObjectBuilder::applyField(const TypeInfo& type, void* owner, const std::str
   }
 }
 
-void ObjectBuilder::apply(const TypeInfo& type, void* addr, const json& value,
+void ObjectBuilder::apply(const TypeInfo& type, void* addr, const ContentValue& value,
                           const std::string& place) {
   auto expect = [&](bool ok, const char* what) {
-    if (!ok) fail(place, fmt::format("expected {}, got {}", what, jsonKind(value)));
+    if (!ok) fail(place, fmt::format("expected {}, got {}", what, value.kindName()));
   };
   switch (type.kind) {
     case Kind::Bool:
-      expect(value.is_boolean(), "true or false");
-      *static_cast<bool*>(addr) = value.get<bool>();
+      expect(value.isBool(), "true or false");
+      *static_cast<bool*>(addr) = value.boolean();
       return;
     case Kind::Int:
-      expect(value.is_number_integer(), "a whole number");
+      expect(value.isInteger(), "a whole number");
       return assignChecked(type, addr, *scalarOf(value), place);
     case Kind::Float:
-      expect(value.is_number(), "a number");
+      expect(value.isNumber(), "a number");
       return assignChecked(type, addr, *scalarOf(value), place);
     case Kind::String:
-      expect(value.is_string(), "a string");
-      *static_cast<std::string*>(addr) = value.get<std::string>();
+      expect(value.isString(), "a string");
+      *static_cast<std::string*>(addr) = value.text();
       return;
     case Kind::Vec2:
     case Kind::Vec3:
     case Kind::Quat:
     case Kind::Color: {
       const size_t need = type.kind == Kind::Vec2 ? 2 : 3;
-      expect(value.is_array() && value.size() >= need && value.size() <= 4, "a list of numbers");
+      expect(value.isArray() && value.size() >= need && value.size() <= 4, "a list of numbers");
       Value v = Value::of(glm::vec4(0, 0, 0, 1));
-      for (size_t i = 0; i < value.size(); ++i) {
+      value.forEachElement([&](size_t i, const ContentValue& element) {
         float& number = v.vector[static_cast<int>(i)];
-        if (!value[i].is_number()) fail(at(place, i), "expected a number");
-        assignChecked(typeOf<float>(), &number, *scalarOf(value[i]), at(place, i));
-      }
+        if (!element.isNumber()) fail(at(place, i), "expected a number");
+        assignChecked(typeOf<float>(), &number, *scalarOf(element), at(place, i));
+      });
       assignValue(world_, type, addr, v);
       return;
     }
     case Kind::Enum:
-      if (value.is_number_integer()) return assignChecked(type, addr, *scalarOf(value), place);
-      expect(value.is_string(), "an enum name");
-      if (auto v = type.enumValue(value.get<std::string>())) return type.writeEnum(addr, *v);
-      fail(place, "no enum value named \"" + value.get<std::string>() + "\"");
+      if (value.isInteger()) return assignChecked(type, addr, *scalarOf(value), place);
+      expect(value.isString(), "an enum name");
+      if (auto v = type.enumValue(std::string(value.text()))) return type.writeEnum(addr, *v);
+      fail(place, fmt::format("no enum value named \"{}\"", value.text()));
     case Kind::ObjectRef:
     case Kind::ComponentRef:
-      if (value.is_null()) return;
-      expect(value.is_string(), "a path such as \"/Canvas/Panel\"");
-      refs_.push_back({&type, addr, value.get<std::string>(), place});
+      if (value.isNull()) return;
+      expect(value.isString(), "a path such as \"/Canvas/Panel\"");
+      refs_.push_back({&type, addr, std::string(value.text()), place});
       return;
     case Kind::Asset:
-      if (value.is_null()) return;
-      expect(value.is_string(), "an asset name");
+      if (value.isNull()) return;
+      expect(value.isString(), "an asset name");
       try {
-        type.writeRef(addr, world_.assets().get(*type.targetType(), value.get<std::string>()));
+        type.writeRef(addr, world_.assets().get(*type.targetType(), value.text()));
       } catch (const ContentError& e) {
         fail(place, e.what());
       }
       return;
     case Kind::List:
     case Kind::Array: {
-      expect(value.is_array(), "a list");
+      expect(value.isArray(), "a list");
       if (type.kind == Kind::List) {
         type.resize(addr, value.size());
       } else if (value.size() > type.count(addr)) {
         fail(place, fmt::format("at most {} entries", type.count(addr)));
       }
-      for (size_t i = 0; i < value.size(); ++i) {
-        apply(*type.element, type.at(addr, i), value[i], at(place, i));
-      }
+      value.forEachElement([&](size_t i, const ContentValue& element) {
+        apply(*type.element, type.at(addr, i), element, at(place, i));
+      });
       return;
     }
     case Kind::Record:
       return applyRecord(type, addr, value, place);
     case Kind::Event:
-      expect(value.is_array(), "a list of {\"target\", \"op\", \"arg\"}");
-      events_.push_back({type.sceneListeners(addr), &value, place});
+      expect(value.isArray(), "a list of {\"target\", \"op\", \"arg\"}");
+      events_.push_back({type.sceneListeners(addr), value, place});
       return;
     case Kind::Component:
       fail(place, "a component cannot be a field");
@@ -365,46 +366,49 @@ void ObjectBuilder::resolve(const PendingRef& ref) {
 }
 
 void ObjectBuilder::resolveEvent(const PendingEvent& event) {
-  for (size_t i = 0; i < event.desc->size(); ++i) {
-    const json& entry = (*event.desc)[i];
-    const std::string place = at(event.place, i);
-    if (!entry.is_object() || !entry.contains("target") || !entry.contains("op") ||
-        !entry["op"].is_string() || !entry["target"].is_string()) {
-      fail(place, "expected {\"target\": \"/Path[:Type]\", \"op\": \"Name\", \"arg\": value}");
-    }
-    PersistentCall call;
-    call.operation = entry["op"].get<std::string>();
-    Ref<Component> target;
-    PendingRef ref{&typeOf<Ref<Component>>(), &target, entry["target"].get<std::string>(),
-                   at(place, "target")};
-    const bool typed = ref.text.find(':') != std::string::npos;
-    if (typed) {
-      resolve(ref);
-    } else {
-      // An object path: the first of its components that has the operation.
-      SceneObject* object = findPath(ref.text, ref.place);
-      for (const auto& c : object->components()) {
-        if (c->typeInfo() && c->typeInfo()->findOp(call.operation)) {
-          target = c.get();
-          break;
-        }
-      }
-    }
-    if (!target || !target->typeInfo()->findOp(call.operation)) {
-      fail(at(place, "op"), "no operation \"" + call.operation + "\" on " + ref.text);
-    }
-    call.target = target;
-    if (auto arg = entry.find("arg"); arg != entry.end()) {
-      if (auto scalar = scalarOf(*arg)) {
-        call.argument = *scalar;
-      } else if (arg->is_object() && arg->contains("object") && (*arg)["object"].is_string()) {
-        call.argument = Value::of(findPath((*arg)["object"].get<std::string>(), at(place, "arg")));
-      } else {
-        fail(at(place, "arg"), "expected a number, true/false, a string or {\"object\": path}");
-      }
-    }
-    event.listeners->push_back(std::move(call));
+  event.desc.forEachElement([&](size_t i, const ContentValue& entry) {
+    event.listeners->push_back(listenerOf(entry, at(event.place, i)));
+  });
+}
+
+PersistentCall ObjectBuilder::listenerOf(const ContentValue& entry, const std::string& place) {
+  const auto op = entry.find("op"), targetPath = entry.find("target");
+  if (!entry.isObject() || !targetPath || !op || !op->isString() || !targetPath->isString()) {
+    fail(place, "expected {\"target\": \"/Path[:Type]\", \"op\": \"Name\", \"arg\": value}");
   }
+  PersistentCall call;
+  call.operation = op->text();
+  Ref<Component> target;
+  PendingRef ref{&typeOf<Ref<Component>>(), &target, std::string(targetPath->text()),
+                 at(place, "target")};
+  const bool typed = ref.text.find(':') != std::string::npos;
+  if (typed) {
+    resolve(ref);
+  } else {
+    // An object path: the first of its components that has the operation.
+    SceneObject* object = findPath(ref.text, ref.place);
+    for (const auto& c : object->components()) {
+      if (c->typeInfo() && c->typeInfo()->findOp(call.operation)) {
+        target = c.get();
+        break;
+      }
+    }
+  }
+  if (!target || !target->typeInfo()->findOp(call.operation)) {
+    fail(at(place, "op"), "no operation \"" + call.operation + "\" on " + ref.text);
+  }
+  call.target = target;
+  if (auto arg = entry.find("arg")) {
+    const auto object = arg->find("object");
+    if (auto scalar = scalarOf(*arg)) {
+      call.argument = *scalar;
+    } else if (object && object->isString()) {
+      call.argument = Value::of(findPath(std::string(object->text()), at(place, "arg")));
+    } else {
+      fail(at(place, "arg"), "expected a number, true/false, a string or {\"object\": path}");
+    }
+  }
+  return call;
 }
 
 void ObjectBuilder::checkRequired(const BuiltComponent& built) {

@@ -3,9 +3,8 @@
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
-
 #include "engine/reflect/type.h"
+#include "engine/scene/content_value.h"
 
 namespace engine {
 
@@ -27,15 +26,14 @@ class ObjectBuilder {
 
   ObjectBuilder(World& world, Scene& scene, std::string file);
 
-  SceneObject& build(const nlohmann::json& desc, const std::string& place, SceneObject* parent,
+  SceneObject& build(const ContentValue& desc, const std::string& place, SceneObject* parent,
                      int depth = 0);
   void resolveReferences();
   [[nodiscard]] const std::vector<SceneObject*>& roots() const { return roots_; }
   void discardAll();
 
-  // Writes a JSON value into a field of the given type.
-  void apply(const TypeInfo& type, void* addr, const nlohmann::json& value,
-             const std::string& place);
+  // Writes a value of a content file into a field of the given type.
+  void apply(const TypeInfo& type, void* addr, const ContentValue& value, const std::string& place);
 
  private:
   struct PendingRef {
@@ -46,7 +44,7 @@ class ObjectBuilder {
   };
   struct PendingEvent {
     std::vector<PersistentCall>* listeners;
-    const nlohmann::json* desc;
+    ContentValue desc;
     std::string place;
   };
   struct BuiltComponent {
@@ -55,22 +53,23 @@ class ObjectBuilder {
     std::string place;
   };
 
-  SceneObject& copyOfTemplate(const nlohmann::json& name, const std::string& place,
+  SceneObject& copyOfTemplate(const ContentValue& name, const std::string& place,
                               SceneObject* parent, int depth);
-  void buildComponent(SceneObject& object, const nlohmann::json& desc, const std::string& place);
-  void applyTransform(SceneObject& object, const nlohmann::json& desc, const std::string& place);
-  void applyComponentFields(const TypeInfo& type, Component& c, const nlohmann::json& desc,
+  void buildComponent(SceneObject& object, const ContentValue& desc, const std::string& place);
+  void applyTransform(SceneObject& object, const ContentValue& desc, const std::string& place);
+  void applyComponentFields(const TypeInfo& type, Component& c, const ContentValue& desc,
                             const std::string& place);
-  void applyRecord(const TypeInfo& type, void* owner, const nlohmann::json& value,
+  void applyRecord(const TypeInfo& type, void* owner, const ContentValue& value,
                    const std::string& place);
   // One key of a record or component: a field, or a property that has a setter.
-  void applyField(const TypeInfo& type, void* owner, const std::string& key,
-                  const nlohmann::json& value, const std::string& where);
+  void applyField(const TypeInfo& type, void* owner, std::string_view key,
+                  const ContentValue& value, const std::string& where);
   // Writes a single value through the field's own checks; their refusal is a content error.
   void assignChecked(const TypeInfo& type, void* addr, const Value& value,
                      const std::string& place);
   void resolve(const PendingRef& ref);
   void resolveEvent(const PendingEvent& event);
+  PersistentCall listenerOf(const ContentValue& entry, const std::string& place);
   // Fields registered as required that the file left empty.
   void checkRequired(const BuiltComponent& built);
   [[nodiscard]] SceneObject* findPath(const std::string& path, const std::string& place);

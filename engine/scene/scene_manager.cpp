@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/scene/content_document.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_file.h"
 #include "engine/scene/object_builder.h"
@@ -142,30 +143,33 @@ void SceneManager::loadResolved(const Pending& p) {
   }
 }
 
-const json& SceneManager::document(const std::string& file) {
+const ContentDocument& SceneManager::document(const std::string& file) {
   auto& slot = documents_[file];
-  if (!slot) slot = std::make_unique<json>(readContentFile(file));
+  if (!slot) slot = ContentDocument::read(file);
   return *slot;
 }
 
 Scene& SceneManager::loadNow(const std::string& name, const std::string& file, int buildIndex,
                              LoadMode mode) {
-  const json& doc = document(file);
+  const ContentValue doc = document(file).root();
   auto scene = std::make_unique<Scene>(name, file, buildIndex);
   ObjectBuilder builder(world_, *scene, file);
   try {
-    if (!doc.is_object()) throw ContentError(file, "/", "expected {\"objects\": [...]}");
-    for (const auto& [key, value] : doc.items()) {
+    if (!doc.isObject()) throw ContentError(file, "/", "expected {\"objects\": [...]}");
+    for (const auto& [key, value] : doc.members()) {
       if (key != "objects" && key != "name") {
-        throw ContentError(file, "/" + key, "unknown scene field \"" + key + "\"");
+        const std::string k(key);
+        throw ContentError(file, "/" + k, "unknown scene field \"" + k + "\"");
       }
     }
-    static const json kNoObjects = json::array();
-    const auto found = doc.find("objects");
-    const json& objects = found == doc.end() ? kNoObjects : *found;
-    if (!objects.is_array()) throw ContentError(file, "/objects", "expected a list of objects");
-    for (size_t i = 0; i < objects.size(); ++i) {
-      builder.build(objects[i], "/objects/" + std::to_string(i), nullptr);
+    const auto objects = doc.find("objects");
+    if (objects && !objects->isArray()) {
+      throw ContentError(file, "/objects", "expected a list of objects");
+    }
+    if (objects) {
+      objects->forEachElement([&](size_t i, const ContentValue& object) {
+        builder.build(object, "/objects/" + std::to_string(i), nullptr);
+      });
     }
     builder.resolveReferences();
   } catch (...) {

@@ -7,14 +7,13 @@
 #include <string_view>
 #include <vector>
 
-#include <nlohmann/json_fwd.hpp>
-
 #include "engine/core/event.h"
 #include "engine/scene/scene.h"
 
 namespace engine {
 
 class World;
+class ContentDocument;
 
 // An asynchronous scene load. Progress rises linearly to 0.9 over a few frames, holds at 0.9
 // until activation is allowed, and the scene activates at the end of that frame.
@@ -90,7 +89,7 @@ class SceneManager {
   // Builds a scene from its file now; throws ContentError, leaving nothing loaded.
   Scene& loadNow(const std::string& name, const std::string& file, int buildIndex, LoadMode mode);
   // The parsed file, cached: a reload does not parse again.
-  const nlohmann::json& document(const std::string& file);
+  const ContentDocument& document(const std::string& file);
 
  private:
   struct Pending {
@@ -113,7 +112,7 @@ class SceneManager {
   std::vector<std::unique_ptr<Scene>> loaded_;
   std::vector<Pending> pending_;
   std::vector<std::shared_ptr<SceneLoad>> async_;
-  std::map<std::string, std::unique_ptr<nlohmann::json>> documents_;
+  std::map<std::string, std::unique_ptr<ContentDocument>> documents_;
   Scene* active_ = nullptr;
   int loadsNotified_ = 0;
 };
