@@ -74,7 +74,7 @@ void* AssetStore::get(const TypeInfo& type, std::string_view name) {
   type.setAssetName(record.get(), std::string(name));
   const json& fields = (*source->data)[type.name][std::string(name)];
   ObjectBuilder builder(world_, world_.templateScene(), source->file);
-  builder.apply(type, record.get(), ContentValue(fields), source->place);
+  builder.apply(type, record.get(), ContentValue(fields), ContentPlace(source->place));
   builder.resolveReferences();
   records_[key] = record;
   return record.get();
@@ -90,7 +90,7 @@ SceneObject& AssetStore::loadTemplateFile(const std::string& key, const std::str
   const auto doc = ContentDocument::read(file);
   ObjectBuilder builder(world_, world_.templateScene(), file);
   try {
-    SceneObject& root = builder.build(doc->root(), "", nullptr);
+    SceneObject& root = builder.build(doc->root(), ContentPlace(), nullptr);
     building_.erase(key);
     // Known before its references resolve, so that a template may name itself.
     templates_[key] = &root;

@@ -16,13 +16,18 @@ namespace engine {
 
 namespace {
 
+ContentPlace at(const ContentPlace& place, std::string_view key) {
+  return {place, key};
+}
+ContentPlace at(const ContentPlace& place, size_t index) {
+  return {place, index};
+}
+// Places of the steps after the build, which keep them spelled out.
 std::string at(const std::string& place, std::string_view key) {
-  std::string path;
-  path.reserve(place.size() + 1 + key.size());
-  return path.append(place).append(1, '/').append(key);
+  return at(ContentPlace(place), key).str();
 }
 std::string at(const std::string& place, size_t index) {
-  return place + "/" + std::to_string(index);
+  return at(ContentPlace(place), index).str();
 }
 
 // A number, true/false or a string as a loosely typed value; none for anything else. Whole
@@ -34,6 +39,15 @@ std::optional<Value> scalarOf(const ContentValue& v) {
   if (v.isNumber()) return Value::of(v.number());
   if (v.isString()) return Value::of(std::string(v.text()));
   return std::nullopt;
+}
+
+bool hasRequiredFields(const TypeInfo& type) {
+  for (const TypeInfo* t = &type; t != nullptr; t = t->base) {
+    for (const FieldInfo& field : t->fields) {
+      if (field.required) return true;
+    }
+  }
+  return false;
 }
 
 // How many levels of children an object has below it.
@@ -57,8 +71,11 @@ ObjectBuilder::ObjectBuilder(World& world, Scene& scene, std::string file)
 void ObjectBuilder::fail(const std::string& place, const std::string& what) const {
   throw ContentError(file_, place.empty() ? "/" : place, what);
 }
+void ObjectBuilder::fail(const ContentPlace& place, const std::string& what) const {
+  fail(place.str(), what);
+}
 
-SceneObject& ObjectBuilder::build(const ContentValue& desc, const std::string& place,
+SceneObject& ObjectBuilder::build(const ContentValue& desc, const ContentPlace& place,
                                   SceneObject* parent, int depth) {
   if (!desc.isObject()) fail(place, "expected an object description");
   if (depth > kMaxDepth) fail(place, fmt::format("children nest at most {} deep", kMaxDepth));
@@ -77,7 +94,7 @@ SceneObject& ObjectBuilder::build(const ContentValue& desc, const std::string& p
                             : world_.newObject(std::string(name->text()), &scene_, parent);
   if (parent == nullptr) roots_.push_back(&object);
   for (const auto& [key, value] : members) {
-    const std::string where = at(place, key);
+    const ContentPlace where = at(place, key);
     if (key == "template") continue;
     if (key == "name") {
       if (!value.isString()) fail(where, "expected a string");
@@ -114,7 +131,7 @@ SceneObject& ObjectBuilder::build(const ContentValue& desc, const std::string& p
 // A copy of a template in place, as though its description stood here; the keys beside
 // "template" then change the copy (name, tag, layer, active, transform) or add to it
 // (components, children).
-SceneObject& ObjectBuilder::copyOfTemplate(const ContentValue& name, const std::string& place,
+SceneObject& ObjectBuilder::copyOfTemplate(const ContentValue& name, const ContentPlace& place,
                                            SceneObject* parent, int depth) {
   if (!name.isString()) fail(place, "expected a template name");
   const SceneObject* original = nullptr;
@@ -130,10 +147,10 @@ SceneObject& ObjectBuilder::copyOfTemplate(const ContentValue& name, const std::
 }
 
 void ObjectBuilder::applyTransform(SceneObject& object, const ContentValue& desc,
-                                   const std::string& place) {
+                                   const ContentPlace& place) {
   if (!desc.isObject()) fail(place, "expected {\"position\", \"rotation\", \"scale\"}");
   for (const auto& [key, value] : desc.members()) {
-    const std::string where = at(place, key);
+    const ContentPlace where = at(place, key);
     glm::vec3 v;
     apply(typeOf<glm::vec3>(), &v, value, where);
     if (key == "position") {
@@ -149,7 +166,7 @@ void ObjectBuilder::applyTransform(SceneObject& object, const ContentValue& desc
 }
 
 void ObjectBuilder::buildComponent(SceneObject& object, const ContentValue& desc,
-                                   const std::string& place) {
+                                   const ContentPlace& place) {
   if (!desc.isObject()) fail(place, "expected a component description");
   const auto typeName = desc.find("type");
   if (!typeName || !typeName->isString()) fail(place, "a component needs a \"type\" string");
@@ -166,13 +183,13 @@ void ObjectBuilder::buildComponent(SceneObject& object, const ContentValue& desc
     c.enabled_ = enabled->boolean();
   }
   applyComponentFields(*type, c, desc, place);
-  built_.push_back({&c, type, place});
+  if (hasRequiredFields(*type)) built_.push_back({&c, type, place.str()});
 }
 
 // Beside the component's own keys, or all of them inside "fields": the only way to reach a
 // field that is itself named "type", "enabled" or "fields".
 void ObjectBuilder::applyComponentFields(const TypeInfo& type, Component& c,
-                                         const ContentValue& desc, const std::string& place) {
+                                         const ContentValue& desc, const ContentPlace& place) {
   const auto isOwnKey = [](std::string_view key) {
     return key == "type" || key == "enabled" || key == "fields";
   };
@@ -180,7 +197,7 @@ void ObjectBuilder::applyComponentFields(const TypeInfo& type, Component& c,
     if (!isOwnKey(key)) applyField(type, &c, key, value, at(place, key));
   }
   if (auto fields = desc.find("fields")) {
-    const std::string inside = at(place, "fields");
+    const ContentPlace inside = at(place, "fields");
     if (!fields->isObject()) fail(inside, "expected an object with the fields of " + type.name);
     for (const auto& [key, value] : fields->members()) {
       if (!isOwnKey(key) && desc.contains(key)) {
@@ -193,7 +210,7 @@ void ObjectBuilder::applyComponentFields(const TypeInfo& type, Component& c,
 }
 
 void ObjectBuilder::applyRecord(const TypeInfo& type, void* owner, const ContentValue& value,
-                                const std::string& place) {
+                                const ContentPlace& place) {
   if (!value.isObject()) fail(place, "expected an object with the fields of " + type.name);
   for (const auto& [key, fieldValue] : value.members()) {
     applyField(type, owner, key, fieldValue, at(place, key));
@@ -202,7 +219,7 @@ void ObjectBuilder::applyRecord(const TypeInfo& type, void* owner, const Content
 }
 
 void ObjectBuilder::applyField(const TypeInfo& type, void* owner, std::string_view key,
-                               const ContentValue& value, const std::string& where) {
+                               const ContentValue& value, const ContentPlace& where) {
   if (const FieldInfo* field = type.findField(key)) {
     return apply(*field->type, field->address(owner), value, where);
   }
@@ -219,7 +236,7 @@ void ObjectBuilder::applyField(const TypeInfo& type, void* owner, std::string_vi
 }
 
 void ObjectBuilder::apply(const TypeInfo& type, void* addr, const ContentValue& value,
-                          const std::string& place) {
+                          const ContentPlace& place) {
   auto expect = [&](bool ok, const char* what) {
     if (!ok) fail(place, fmt::format("expected {}, got {}", what, value.kindName()));
   };
@@ -262,7 +279,7 @@ void ObjectBuilder::apply(const TypeInfo& type, void* addr, const ContentValue& 
     case Kind::ComponentRef:
       if (value.isNull()) return;
       expect(value.isString(), "a path such as \"/Canvas/Panel\"");
-      refs_.push_back({&type, addr, std::string(value.text()), place});
+      refs_.push_back({&type, addr, std::string(value.text()), place.str()});
       return;
     case Kind::Asset:
       if (value.isNull()) return;
@@ -290,7 +307,7 @@ void ObjectBuilder::apply(const TypeInfo& type, void* addr, const ContentValue& 
       return applyRecord(type, addr, value, place);
     case Kind::Event:
       expect(value.isArray(), "a list of {\"target\", \"op\", \"arg\"}");
-      events_.push_back({type.sceneListeners(addr), value, place});
+      events_.push_back({type.sceneListeners(addr), value, place.str()});
       return;
     case Kind::Component:
       fail(place, "a component cannot be a field");
@@ -298,7 +315,7 @@ void ObjectBuilder::apply(const TypeInfo& type, void* addr, const ContentValue& 
 }
 
 void ObjectBuilder::assignChecked(const TypeInfo& type, void* addr, const Value& value,
-                                  const std::string& place) {
+                                  const ContentPlace& place) {
   try {
     assignValue(world_, type, addr, value);
   } catch (const ReflectError& e) {
@@ -411,28 +428,32 @@ PersistentCall ObjectBuilder::listenerOf(const ContentValue& entry, const std::s
   return call;
 }
 
-void ObjectBuilder::checkRequired(const BuiltComponent& built) {
-  const std::string what = "required by " + built.type->name + ", not set";
-  for (const FieldInfo* field : built.type->allFields()) {
-    if (!field->required) continue;
-    void* addr = field->address(built.component);
-    const TypeInfo& type = *field->type;
-    const std::string where = at(built.place, field->name);
-    if (type.kind != Kind::List && type.kind != Kind::Array) {
-      if (type.readRef(addr) == nullptr) fail(where, what);
-      continue;
-    }
-    if (type.count(addr) == 0) fail(where, "required by " + built.type->name + ", empty");
-    for (size_t i = 0; i < type.count(addr); ++i) {
-      if (type.element->readRef(type.at(addr, i)) == nullptr) fail(at(where, i), what);
-    }
+void ObjectBuilder::checkRequired(const BuiltComponent& built, const TypeInfo& type) {
+  if (type.base != nullptr) checkRequired(built, *type.base);  // base fields come first
+  for (const FieldInfo& field : type.fields) {
+    if (field.required) checkRequiredField(built, field);
+  }
+}
+
+void ObjectBuilder::checkRequiredField(const BuiltComponent& built, const FieldInfo& field) {
+  void* addr = field.address(built.component);
+  const TypeInfo& type = *field.type;
+  const std::string where = at(built.place, field.name);
+  const auto unset = [&] { return "required by " + built.type->name + ", not set"; };
+  if (type.kind != Kind::List && type.kind != Kind::Array) {
+    if (type.readRef(addr) == nullptr) fail(where, unset());
+    return;
+  }
+  if (type.count(addr) == 0) fail(where, "required by " + built.type->name + ", empty");
+  for (size_t i = 0; i < type.count(addr); ++i) {
+    if (type.element->readRef(type.at(addr, i)) == nullptr) fail(at(where, i), unset());
   }
 }
 
 void ObjectBuilder::resolveReferences() {
   for (const PendingRef& ref : refs_) resolve(ref);
   for (const PendingEvent& event : events_) resolveEvent(event);
-  for (const BuiltComponent& built : built_) checkRequired(built);
+  for (const BuiltComponent& built : built_) checkRequired(built, *built.type);
   refs_.clear();
   events_.clear();
   built_.clear();

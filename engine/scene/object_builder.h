@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/reflect/type.h"
+#include "engine/scene/content_place.h"
 #include "engine/scene/content_value.h"
 
 namespace engine {
@@ -26,14 +27,15 @@ class ObjectBuilder {
 
   ObjectBuilder(World& world, Scene& scene, std::string file);
 
-  SceneObject& build(const ContentValue& desc, const std::string& place, SceneObject* parent,
+  SceneObject& build(const ContentValue& desc, const ContentPlace& place, SceneObject* parent,
                      int depth = 0);
   void resolveReferences();
   [[nodiscard]] const std::vector<SceneObject*>& roots() const { return roots_; }
   void discardAll();
 
   // Writes a value of a content file into a field of the given type.
-  void apply(const TypeInfo& type, void* addr, const ContentValue& value, const std::string& place);
+  void apply(const TypeInfo& type, void* addr, const ContentValue& value,
+             const ContentPlace& place);
 
  private:
   struct PendingRef {
@@ -47,33 +49,36 @@ class ObjectBuilder {
     ContentValue desc;
     std::string place;
   };
+  // Components whose types have required fields, checked once references are resolved.
   struct BuiltComponent {
     Component* component;
     const TypeInfo* type;
     std::string place;
   };
 
-  SceneObject& copyOfTemplate(const ContentValue& name, const std::string& place,
+  SceneObject& copyOfTemplate(const ContentValue& name, const ContentPlace& place,
                               SceneObject* parent, int depth);
-  void buildComponent(SceneObject& object, const ContentValue& desc, const std::string& place);
-  void applyTransform(SceneObject& object, const ContentValue& desc, const std::string& place);
+  void buildComponent(SceneObject& object, const ContentValue& desc, const ContentPlace& place);
+  void applyTransform(SceneObject& object, const ContentValue& desc, const ContentPlace& place);
   void applyComponentFields(const TypeInfo& type, Component& c, const ContentValue& desc,
-                            const std::string& place);
+                            const ContentPlace& place);
   void applyRecord(const TypeInfo& type, void* owner, const ContentValue& value,
-                   const std::string& place);
+                   const ContentPlace& place);
   // One key of a record or component: a field, or a property that has a setter.
   void applyField(const TypeInfo& type, void* owner, std::string_view key,
-                  const ContentValue& value, const std::string& where);
+                  const ContentValue& value, const ContentPlace& where);
   // Writes a single value through the field's own checks; their refusal is a content error.
   void assignChecked(const TypeInfo& type, void* addr, const Value& value,
-                     const std::string& place);
+                     const ContentPlace& place);
   void resolve(const PendingRef& ref);
   void resolveEvent(const PendingEvent& event);
   PersistentCall listenerOf(const ContentValue& entry, const std::string& place);
   // Fields registered as required that the file left empty.
-  void checkRequired(const BuiltComponent& built);
+  void checkRequired(const BuiltComponent& built, const TypeInfo& type);
+  void checkRequiredField(const BuiltComponent& built, const FieldInfo& field);
   [[nodiscard]] SceneObject* findPath(const std::string& path, const std::string& place);
   [[noreturn]] void fail(const std::string& place, const std::string& what) const;
+  [[noreturn]] void fail(const ContentPlace& place, const std::string& what) const;
 
   World& world_;
   Scene& scene_;

@@ -167,8 +167,9 @@ Scene& SceneManager::loadNow(const std::string& name, const std::string& file, i
       throw ContentError(file, "/objects", "expected a list of objects");
     }
     if (objects) {
+      const std::string listPlace = "/objects";
       objects->forEachElement([&](size_t i, const ContentValue& object) {
-        builder.build(object, "/objects/" + std::to_string(i), nullptr);
+        builder.build(object, ContentPlace(ContentPlace(listPlace), i), nullptr);
       });
     }
     builder.resolveReferences();
