@@ -1,5 +1,6 @@
 #pragma once
 
+#include <charconv>
 #include <string>
 #include <string_view>
 
@@ -19,11 +20,18 @@ class ContentPlace {
 
   [[nodiscard]] std::string str() const {
     std::string out;
+    out.reserve(length());
     appendTo(out);
     return out;
   }
 
  private:
+  [[nodiscard]] size_t length() const {
+    if (parent_ == nullptr) return path_ == nullptr ? 0 : path_->size();
+    size_t digits = 1;
+    for (size_t i = index_; i >= 10; i /= 10) ++digits;
+    return parent_->length() + 1 + (isIndex_ ? digits : key_.size());
+  }
   void appendTo(std::string& out) const {
     if (parent_ == nullptr) {
       if (path_ != nullptr) out += *path_;
@@ -32,7 +40,8 @@ class ContentPlace {
     parent_->appendTo(out);
     out += '/';
     if (isIndex_) {
-      out += std::to_string(index_);
+      char digits[20];
+      out.append(digits, std::to_chars(digits, digits + sizeof digits, index_).ptr);
     } else {
       out += key_;
     }

@@ -134,8 +134,10 @@ void ContentMembers::sortKeepingLast() {
   const auto byKey = [](const Member& a, const Member& b) { return a.key < b.key; };
   // Stable, so that repeated keys keep the order they were written in.
   if (size_ <= 16) {
-    for (Member* i = first + 1; i < last; ++i)
+    for (Member* i = first + 1; i < last; ++i) {
+      if (i[-1].key <= i->key) continue;  // often written in order already
       std::rotate(std::upper_bound(first, i, *i, byKey), i, i + 1);
+    }
   } else {
     std::stable_sort(first, last, byKey);
   }

@@ -324,36 +324,36 @@ void ObjectBuilder::assignChecked(const TypeInfo& type, void* addr, const Value&
 }
 
 SceneObject* ObjectBuilder::findPath(const std::string& path, const std::string& place) {
-  std::vector<std::string> names;
-  size_t start = 1;
   const bool isTemplate = !path.empty() && path[0] == '@';
   if (path.empty() || (path[0] != '/' && !isTemplate)) {
     fail(place, "a reference is a path from the scene's root, such as \"/Canvas/Panel\"");
   }
-  for (size_t i = start; i <= path.size(); ++i) {
-    if (i == path.size() || path[i] == '/') {
-      names.push_back(path.substr(start, i - start));
-      start = i + 1;
-    }
-  }
+  std::string_view rest = std::string_view(path).substr(1);
+  bool more = true;
+  const auto nextName = [&] {
+    const size_t slash = rest.find('/');
+    const std::string_view name = rest.substr(0, slash);
+    more = slash != std::string_view::npos;
+    if (more) rest.remove_prefix(slash + 1);
+    return name;
+  };
+  const std::string_view first = nextName();
   SceneObject* current = nullptr;
   if (isTemplate) {
     try {
-      current = &world_.assets().getTemplate(names.front());
+      current = &world_.assets().getTemplate(first);
     } catch (const ContentError& e) {
       fail(place, e.what());
     }
   } else {
     for (SceneObject* root : roots_) {
-      if (root->name() == names.front()) {
+      if (root->name() == first) {
         current = root;
         break;
       }
     }
   }
-  for (size_t i = 1; current != nullptr && i < names.size(); ++i) {
-    current = current->findChild(names[i]);
-  }
+  while (current != nullptr && more) current = current->findChild(nextName());
   if (current == nullptr) fail(place, "nothing at \"" + path + "\"");
   return current;
 }
