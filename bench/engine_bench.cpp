@@ -16,6 +16,8 @@
 
 #include "engine/core/modules.h"
 #include "engine/core/world.h"
+#include "engine/scene/content_document.h"
+#include "engine/scene/content_file.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/time/clock.h"
 
@@ -519,5 +521,19 @@ void BM_LoadScene5000Warm(benchmark::State& state) {
   runLoads(state, true);
 }
 BENCHMARK(BM_LoadScene5000Warm)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+// The bare references of a cold load: the same file read and parsed alone, by the fast reader
+// that loads now read it with and by the JSON library that read it before.
+void BM_ParseScene5000Bare(benchmark::State& state) {
+  const std::string& path = sceneFile();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::ContentDocument::read(path));
+}
+BENCHMARK(BM_ParseScene5000Bare)->Unit(benchmark::kMillisecond)->UseRealTime();
+
+void BM_ParseScene5000JsonLibrary(benchmark::State& state) {
+  const std::string& path = sceneFile();
+  for (auto _ : state) benchmark::DoNotOptimize(engine::readContentFile(path));
+}
+BENCHMARK(BM_ParseScene5000JsonLibrary)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
