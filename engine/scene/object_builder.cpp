@@ -22,24 +22,6 @@ ContentPlace at(const ContentPlace& place, std::string_view key) {
 ContentPlace at(const ContentPlace& place, size_t index) {
   return {place, index};
 }
-// Places of the steps after the build, which keep them spelled out.
-std::string at(const std::string& place, std::string_view key) {
-  return at(ContentPlace(place), key).str();
-}
-std::string at(const std::string& place, size_t index) {
-  return at(ContentPlace(place), index).str();
-}
-
-// A number, true/false or a string as a loosely typed value; none for anything else. Whole
-// numbers beyond 64 bits come as numbers, for the field's own range check to refuse.
-std::optional<Value> scalarOf(const ContentValue& v) {
-  if (v.isBool()) return Value::of(v.boolean());
-  if (v.isBeyondInt64()) return Value::of(v.number());
-  if (v.isInteger()) return Value::of(v.integer());
-  if (v.isNumber()) return Value::of(v.number());
-  if (v.isString()) return Value::of(std::string(v.text()));
-  return std::nullopt;
-}
 
 bool hasRequiredFields(const TypeInfo& type) {
   for (const TypeInfo* t = &type; t != nullptr; t = t->base) {
@@ -64,6 +46,17 @@ int levelsBelow(const SceneObject& root) {
 }
 
 }  // namespace
+
+// A number, true/false or a string as a loosely typed value; none for anything else. Whole
+// numbers beyond 64 bits come as numbers, for the field's own range check to refuse.
+std::optional<Value> ObjectBuilder::scalarOf(const ContentValue& v) {
+  if (v.isBool()) return Value::of(v.boolean());
+  if (v.isBeyondInt64()) return Value::of(v.number());
+  if (v.isInteger()) return Value::of(v.integer());
+  if (v.isNumber()) return Value::of(v.number());
+  if (v.isString()) return Value::of(std::string(v.text()));
+  return std::nullopt;
+}
 
 ObjectBuilder::ObjectBuilder(World& world, Scene& scene, std::string file)
     : world_(world), scene_(scene), file_(std::move(file)) {}
@@ -321,142 +314,6 @@ void ObjectBuilder::assignChecked(const TypeInfo& type, void* addr, const Value&
   } catch (const ReflectError& e) {
     fail(place, e.what());
   }
-}
-
-SceneObject* ObjectBuilder::findPath(const std::string& path, const std::string& place) {
-  const bool isTemplate = !path.empty() && path[0] == '@';
-  if (path.empty() || (path[0] != '/' && !isTemplate)) {
-    fail(place, "a reference is a path from the scene's root, such as \"/Canvas/Panel\"");
-  }
-  std::string_view rest = std::string_view(path).substr(1);
-  bool more = true;
-  const auto nextName = [&] {
-    const size_t slash = rest.find('/');
-    const std::string_view name = rest.substr(0, slash);
-    more = slash != std::string_view::npos;
-    if (more) rest.remove_prefix(slash + 1);
-    return name;
-  };
-  const std::string_view first = nextName();
-  SceneObject* current = nullptr;
-  if (isTemplate) {
-    try {
-      current = &world_.assets().getTemplate(first);
-    } catch (const ContentError& e) {
-      fail(place, e.what());
-    }
-  } else {
-    for (SceneObject* root : roots_) {
-      if (root->name() == first) {
-        current = root;
-        break;
-      }
-    }
-  }
-  while (current != nullptr && more) current = current->findChild(nextName());
-  if (current == nullptr) fail(place, "nothing at \"" + path + "\"");
-  return current;
-}
-
-void ObjectBuilder::resolve(const PendingRef& ref) {
-  std::string path = ref.text;
-  std::string typeName;
-  if (auto colon = path.rfind(':'); colon != std::string::npos) {
-    typeName = path.substr(colon + 1);
-    path.resize(colon);
-  }
-  SceneObject* object = findPath(path, ref.place);
-  if (ref.type->kind == Kind::ObjectRef) {
-    if (!typeName.empty()) fail(ref.place, "this field takes an object, not a component");
-    ref.type->writeRef(ref.addr, object);
-    return;
-  }
-  const TypeInfo* wanted = ref.type->targetType();
-  if (!typeName.empty()) {
-    wanted = world_.types().find(typeName);
-    if (wanted == nullptr) fail(ref.place, "no component type named \"" + typeName + "\"");
-  }
-  for (const auto& c : object->components()) {
-    if (wanted->fromComponent(c.get()) && ref.type->writeRef(ref.addr, c.get())) return;
-  }
-  fail(ref.place, fmt::format("\"{}\" has no {}", ref.text, wanted->name));
-}
-
-void ObjectBuilder::resolveEvent(const PendingEvent& event) {
-  event.desc.forEachElement([&](size_t i, const ContentValue& entry) {
-    event.listeners->push_back(listenerOf(entry, at(event.place, i)));
-  });
-}
-
-PersistentCall ObjectBuilder::listenerOf(const ContentValue& entry, const std::string& place) {
-  const auto op = entry.find("op"), targetPath = entry.find("target");
-  if (!entry.isObject() || !targetPath || !op || !op->isString() || !targetPath->isString()) {
-    fail(place, "expected {\"target\": \"/Path[:Type]\", \"op\": \"Name\", \"arg\": value}");
-  }
-  PersistentCall call;
-  call.operation = op->text();
-  Ref<Component> target;
-  PendingRef ref{&typeOf<Ref<Component>>(), &target, std::string(targetPath->text()),
-                 at(place, "target")};
-  const bool typed = ref.text.find(':') != std::string::npos;
-  if (typed) {
-    resolve(ref);
-  } else {
-    // An object path: the first of its components that has the operation.
-    SceneObject* object = findPath(ref.text, ref.place);
-    for (const auto& c : object->components()) {
-      if (c->typeInfo() && c->typeInfo()->findOp(call.operation)) {
-        target = c.get();
-        break;
-      }
-    }
-  }
-  if (!target || !target->typeInfo()->findOp(call.operation)) {
-    fail(at(place, "op"), "no operation \"" + call.operation + "\" on " + ref.text);
-  }
-  call.target = target;
-  if (auto arg = entry.find("arg")) {
-    const auto object = arg->find("object");
-    if (auto scalar = scalarOf(*arg)) {
-      call.argument = *scalar;
-    } else if (object && object->isString()) {
-      call.argument = Value::of(findPath(std::string(object->text()), at(place, "arg")));
-    } else {
-      fail(at(place, "arg"), "expected a number, true/false, a string or {\"object\": path}");
-    }
-  }
-  return call;
-}
-
-void ObjectBuilder::checkRequired(const BuiltComponent& built, const TypeInfo& type) {
-  if (type.base != nullptr) checkRequired(built, *type.base);  // base fields come first
-  for (const FieldInfo& field : type.fields) {
-    if (field.required) checkRequiredField(built, field);
-  }
-}
-
-void ObjectBuilder::checkRequiredField(const BuiltComponent& built, const FieldInfo& field) {
-  void* addr = field.address(built.component);
-  const TypeInfo& type = *field.type;
-  const std::string where = at(built.place, field.name);
-  const auto unset = [&] { return "required by " + built.type->name + ", not set"; };
-  if (type.kind != Kind::List && type.kind != Kind::Array) {
-    if (type.readRef(addr) == nullptr) fail(where, unset());
-    return;
-  }
-  if (type.count(addr) == 0) fail(where, "required by " + built.type->name + ", empty");
-  for (size_t i = 0; i < type.count(addr); ++i) {
-    if (type.element->readRef(type.at(addr, i)) == nullptr) fail(at(where, i), unset());
-  }
-}
-
-void ObjectBuilder::resolveReferences() {
-  for (const PendingRef& ref : refs_) resolve(ref);
-  for (const PendingEvent& event : events_) resolveEvent(event);
-  for (const BuiltComponent& built : built_) checkRequired(built, *built.type);
-  refs_.clear();
-  events_.clear();
-  built_.clear();
 }
 
 void ObjectBuilder::discardAll() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -76,6 +77,9 @@ class ObjectBuilder {
   // Fields registered as required that the file left empty.
   void checkRequired(const BuiltComponent& built, const TypeInfo& type);
   void checkRequiredField(const BuiltComponent& built, const FieldInfo& field);
+  // A number, true/false or a string as a loosely typed value; none for anything else. Whole
+  // numbers beyond 64 bits come as numbers, for the field's own range check to refuse.
+  [[nodiscard]] static std::optional<Value> scalarOf(const ContentValue& v);
   [[nodiscard]] SceneObject* findPath(const std::string& path, const std::string& place);
   [[noreturn]] void fail(const std::string& place, const std::string& what) const;
   [[noreturn]] void fail(const ContentPlace& place, const std::string& what) const;
