@@ -81,6 +81,7 @@ void PhysicsWorld::Impl::takeOut(BodyRecord& b) {
   wakeAround(*b.body);
   bt->dynamics.removeRigidBody(b.body.get());
   b.inWorld = false;
+  poses[b.slot].dynamic = nullptr;
 }
 
 // The parts as one shape: the part itself when it sits at the origin, else a compound.
@@ -120,6 +121,7 @@ void PhysicsWorld::Impl::rebuildBody(BodyRecord& b) {
   if (!b.rigidBody->isActiveAndEnabled()) return;
   bt->dynamics.addRigidBody(&body);
   b.inWorld = true;
+  poses[b.slot].dynamic = b.kinematic ? nullptr : &body;
   if (!b.kinematic) body.activate(true);
 }
 
@@ -148,14 +150,16 @@ BodyRecord& PhysicsWorld::Impl::newBody(RigidBody& rb) {
   b.node.owner = &b;
   b.node.body = &b;
   b.node.hasBody = true;
-  b.lastPosition = b.object->position();
-  b.lastRotation = b.object->rotation();
-  const btTransform t = pose(b.lastPosition, b.lastRotation);
+  BodyPose p{.object = b.object, .record = &b};
+  p.lastPosition = b.object->position();
+  p.lastRotation = b.object->rotation();
+  const btTransform t = pose(p.lastPosition, p.lastRotation);
   b.body->setWorldTransform(t);
   b.body->setInterpolationWorldTransform(t);
   b.slot = bodies.size();
   Access::setRecord(rb, &b);
   bodies.push_back(std::move(record));
+  poses.push_back(p);
   freshBodies.push_back(&b);
   return b;
 }
@@ -176,9 +180,11 @@ void PhysicsWorld::Impl::freeBody(BodyRecord& b) {
   const size_t slot = b.slot;
   if (slot + 1 != bodies.size()) {
     std::swap(bodies[slot], bodies.back());
+    std::swap(poses[slot], poses.back());
     bodies[slot]->slot = slot;
   }
   bodies.pop_back();  // frees b; the colliders' shapes are their own
+  poses.pop_back();
 }
 
 void PhysicsWorld::Impl::destroyBody(BodyRecord& b) {

@@ -122,6 +122,7 @@ void PhysicsWorld::Impl::placeFollower(ColliderRecord& r, glm::vec3 position, gl
   r.object = std::move(follower);
   addStandalone(r);
   r.body->followers.push_back(&r);
+  poses[r.body->slot].followers = true;
 }
 
 void PhysicsWorld::Impl::addStandalone(ColliderRecord& r) {
@@ -147,7 +148,10 @@ void PhysicsWorld::Impl::unplace(ColliderRecord& r, bool rebuild) {
     wakeAround(*r.object);
     removeObject(r);
   }
-  if (r.role == Role::Follower) std::erase(r.body->followers, &r);
+  if (r.role == Role::Follower) {
+    std::erase(r.body->followers, &r);
+    poses[r.body->slot].followers = !r.body->followers.empty();
+  }
   if (r.role == Role::Part) {
     std::erase(r.body->parts, &r);
     if (rebuild) rebuildBody(*r.body);

@@ -39,8 +39,8 @@ struct BodyRecord;
 
 // What a Bullet collision object's user pointer points at.
 struct Node {
-  SceneObject* object = nullptr;  // whose layer the queries read
-  BodyRecord* owner = nullptr;    // the body it belongs or is attached to; null when static
+  SceneObject* object = nullptr;       // whose layer the queries read
+  BodyRecord* owner = nullptr;         // the body it belongs or is attached to; null when static
   ColliderRecord* collider = nullptr;  // a collider's own Bullet object
   BodyRecord* body = nullptr;          // a body's Bullet rigid body
   bool trigger = false;
@@ -61,10 +61,10 @@ struct ShapeParams {
 
 // The scaled geometry in world units, for the exact overlap tests.
 struct Geometry {
-  glm::vec3 half{0.0f};    // box half extents
-  float radius = 0.0f;     // sphere, capsule
-  float halfHeight = 0.0f; // capsule: half the length of its straight part
-  glm::vec3 offset{0.0f};  // center times scale, in the object's rotated frame
+  glm::vec3 half{0.0f};     // box half extents
+  float radius = 0.0f;      // sphere, capsule
+  float halfHeight = 0.0f;  // capsule: half the length of its straight part
+  glm::vec3 offset{0.0f};   // center times scale, in the object's rotated frame
 };
 
 // Static: its own static Bullet object. Follower: its own kinematic Bullet body that follows
@@ -80,15 +80,15 @@ struct ColliderRecord {
   ShapeParams params;
   Geometry geometry;
   std::unique_ptr<btCollisionShape> shape;
-  BodyRecord* body = nullptr;  // Part, Follower
-  int childIndex = -1;         // Part in a compound shape
+  BodyRecord* body = nullptr;                 // Part, Follower
+  int childIndex = -1;                        // Part in a compound shape
   std::unique_ptr<btCollisionObject> object;  // Static (btCollisionObject), Follower (btRigidBody)
   Node node;
   glm::vec3 lastPosition{0.0f};  // the object's pose when last pushed (Static, Follower)
   glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  uint64_t lineage = 0;  // the ancestors when placed (lineageOf): a change re-places it
-  size_t slot = 0;             // index in the world's list
-  size_t standaloneSlot = 0;   // Static, Follower: index in the world's list of own objects
+  uint64_t lineage = 0;       // the ancestors when placed (lineageOf): a change re-places it
+  size_t slot = 0;            // index in the world's list
+  size_t standaloneSlot = 0;  // Static, Follower: index in the world's list of own objects
 };
 
 struct BodyRecord {
@@ -100,7 +100,6 @@ struct BodyRecord {
   std::vector<ColliderRecord*> followers;  // attached colliders with their own Bullet objects
   Node node;
   bool inWorld = false;
-  bool wasAwake = true;  // at the last write-back
   // The fields the Bullet body was built from.
   bool kinematic = false;
   float mass = 1.0f;
@@ -108,16 +107,25 @@ struct BodyRecord {
   float drag = 0.0f;
   float angularDrag = 0.0f;
   bool freezeRotation = false;
+  size_t slot = 0;  // index in the world's lists of bodies and of their poses
+};
+
+// What the step reads and writes of a body's pose, kept apart from its record in a dense list
+// (in the slots of the list of bodies): the write-back walks it and loads only the Bullet
+// bodies that are awake and the objects it writes.
+struct BodyPose {
+  btRigidBody* dynamic = nullptr;  // Bullet's body while it is dynamic and in the world
+  SceneObject* object = nullptr;
+  BodyRecord* record = nullptr;
   glm::vec3 lastPosition{0.0f};  // the object's pose when last synced either way
   glm::quat lastRotation{1.0f, 0.0f, 0.0f, 0.0f};
-  size_t slot = 0;
+  bool wasAwake = true;    // at the last write-back
+  bool followers = false;  // the record has followers
 };
 
 // Reaches the private parts of the components for the physics world.
 struct Access {
-  static ColliderRecord* record(const Collider& c) {
-    return static_cast<ColliderRecord*>(c.body_);
-  }
+  static ColliderRecord* record(const Collider& c) { return static_cast<ColliderRecord*>(c.body_); }
   static void setRecord(Collider& c, ColliderRecord* r) { c.body_ = r; }
   static BodyRecord* record(const RigidBody& b) { return static_cast<BodyRecord*>(b.record_); }
   static void setRecord(RigidBody& b, BodyRecord* r) { b.record_ = r; }

@@ -31,6 +31,36 @@ bool moved(const SceneObject& o, glm::vec3 lastPosition, glm::quat lastRotation,
   return !(position == lastPosition && rotation == lastRotation);
 }
 
+// Bullet keeps a body's activation state to itself: where it lies, to fetch it ahead.
+struct ActivationState : btCollisionObject {
+  static const int* of(const btCollisionObject& o) {
+    return &(o.*(&ActivationState::m_activationState1));
+  }
+};
+
+// Starts loading what the write-back reads of the body: its Bullet pose and activation state,
+// and the object's parent and transform (declared between its parent and its components).
+[[gnu::always_inline]] inline void prefetch(const BodyPose& p) {
+  if (p.dynamic == nullptr) return;
+  const auto* transform = reinterpret_cast<const char*>(&p.dynamic->getWorldTransform());
+  __builtin_prefetch(transform);
+  __builtin_prefetch(transform + sizeof(btTransform) - 1);
+  __builtin_prefetch(ActivationState::of(*p.dynamic));
+  const auto* parent = reinterpret_cast<const char*>(&p.object->children()) - sizeof(void*);
+  __builtin_prefetch(parent, 1);
+  __builtin_prefetch(reinterpret_cast<const char*>(&p.object->components()) - 1, 1);
+}
+
+// A root object takes Bullet's pose as its own fields, which is what setPositionAndRotation does
+// for it, without reading the object back.
+[[gnu::always_inline]] inline void writeRootPose(const btTransform& t, SceneObject& o,
+                                                 BodyPose& p) {
+  o.setLocalPosition(toGlm(t.getOrigin()));
+  o.setLocalRotation(toGlm(t.getRotation()));
+  p.lastPosition = o.localPosition();
+  p.lastRotation = o.localRotation();
+}
+
 }  // namespace
 
 void PhysicsWorld::Impl::pushFollower(ColliderRecord& r) {
@@ -65,9 +95,10 @@ void PhysicsWorld::Impl::syncBody(BodyRecord& b) {
   if (!b.inWorld) return;
   if (fieldsChanged(b)) rebuildBody(b);
   syncParts(b);
+  BodyPose& last = poses[b.slot];
   glm::vec3 position;
   glm::quat rotation;
-  if (!moved(*b.object, b.lastPosition, b.lastRotation, position, rotation)) return;
+  if (!moved(*b.object, last.lastPosition, last.lastRotation, position, rotation)) return;
   btRigidBody& body = *b.body;
   const btTransform t = pose(position, rotation);
   body.setWorldTransform(t);
@@ -76,8 +107,8 @@ void PhysicsWorld::Impl::syncBody(BodyRecord& b) {
     body.activate(true);
   }
   bt->dynamics.updateSingleAabb(&body);
-  b.lastPosition = position;
-  b.lastRotation = rotation;
+  last.lastPosition = position;
+  last.lastRotation = rotation;
 }
 
 // A static collider moved: the bodies around where it was and where it is wake.
@@ -130,22 +161,42 @@ void PhysicsWorld::Impl::syncFresh() {
   for (size_t i = 0; i < freshColliders.size(); ++i) syncCollider(*freshColliders[i]);
 }
 
-int PhysicsWorld::Impl::writeBack() {
-  int awake = 0;
-  for (size_t i = 0; i < bodies.size(); ++i) {
-    BodyRecord& b = *bodies[i];
-    if (!b.inWorld || b.kinematic) continue;
-    btRigidBody& body = *b.body;
-    // A body that fell asleep in this step moved in it: write it once more.
-    const bool active = body.isActive();
-    if (!active && !b.wasAwake) continue;
-    b.wasAwake = active;
-    awake += active ? 1 : 0;
-    const btTransform& t = body.getWorldTransform();
-    SceneObject& o = *b.object;
+// Bullet's pose of the body to its object, and to the body's followers.
+void PhysicsWorld::Impl::writeBack(BodyPose& p) {
+  const btTransform& t = p.dynamic->getWorldTransform();
+  SceneObject& o = *p.object;
+  if (o.parent() == nullptr) {
+    writeRootPose(t, o, p);
+  } else {
     o.setPositionAndRotation(toGlm(t.getOrigin()), toGlm(t.getRotation()));
-    worldPose(o, b.lastPosition, b.lastRotation);
-    for (ColliderRecord* f : b.followers) pushFollower(*f);
+    worldPose(o, p.lastPosition, p.lastRotation);
+  }
+  if (p.followers) {
+    for (ColliderRecord* f : p.record->followers) pushFollower(*f);
+  }
+}
+
+// Only the awake dynamic bodies: the walk over their dense poses loads a sleeping body's
+// activation state and nothing else. Bodies and objects a few places ahead are fetched while
+// this one is written, as they lie anywhere in memory.
+int PhysicsWorld::Impl::writeBack() {
+  constexpr size_t kAhead = 8;
+  int awake = 0;
+  const size_t n = poses.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) prefetch(poses[i + kAhead]);
+    BodyPose& p = poses[i];
+    if (p.dynamic == nullptr) continue;
+    // A body that fell asleep in this step moved in it: write it once more.
+    const bool active = p.dynamic->isActive();
+    if (!active && !p.wasAwake) continue;
+    p.wasAwake = active;
+    awake += active ? 1 : 0;
+    if (p.object->parent() == nullptr && !p.followers) {
+      writeRootPose(p.dynamic->getWorldTransform(), *p.object, p);
+    } else {
+      writeBack(p);
+    }
   }
   return awake;
 }

@@ -118,6 +118,7 @@ struct PhysicsWorld::Impl {
 
   std::vector<std::unique_ptr<ColliderRecord>> colliders;
   std::vector<std::unique_ptr<BodyRecord>> bodies;
+  std::vector<physics_detail::BodyPose> poses;  // poses[i] is that of bodies[i]
   std::vector<ColliderRecord*> freshColliders;  // entered the world since the last sync
   std::vector<BodyRecord*> freshBodies;
   uint32_t nextId = 1;
@@ -170,6 +171,7 @@ struct PhysicsWorld::Impl {
   bool syncCollider(ColliderRecord& r);
   void syncTransforms();
   void syncFresh();
+  void writeBack(physics_detail::BodyPose& p);
   int writeBack();
   void step(float dt);
 

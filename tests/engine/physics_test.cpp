@@ -751,6 +751,57 @@ TEST_F(PhysicsSync, AChildColliderFollowsItsBody) {
   EXPECT_THAT(contacts(journal), ElementsAre("sensor trigger Beacon", "beacon trigger Sensor"));
 }
 
+// Bodies that come and go, turn kinematic and back, and gain and lose followers still get their
+// own poses back: in free fall a step moves each dynamic body by its new velocity, and nothing
+// else; each follower is found where its object is.
+TEST_F(PhysicsSync, PosesComeBackToTheirOwnObjectsAsBodiesComeAndGo) {
+  constexpr float kDt = 0.02f;
+  std::vector<RigidBody*> bodies;
+  std::vector<Collider*> followers;
+  for (int i = 0; i < 8; ++i) {
+    SceneObject& ball = makeSphere(world, "Ball", {i * 3.0f, 100, 0}, 0.5f);
+    bodies.push_back(&ball.add<RigidBody>());
+    SceneObject& eye = world.createObject("Eye", &ball);
+    eye.setLocalPosition({0, 0, 1});
+    auto& sensor = eye.add<SphereCollider>();
+    sensor.radius = 0.2f;
+    sensor.isTrigger = true;
+    followers.push_back(&sensor);
+  }
+  std::mt19937 random(7);
+  for (int round = 0; round < 200; ++round) {
+    const size_t i = random() % bodies.size();
+    switch (random() % 3) {
+      case 0:
+        bodies[i]->setEnabled(!bodies[i]->isEnabled());
+        break;
+      case 1:
+        bodies[i]->setKinematic(!bodies[i]->isKinematic());
+        break;
+      default:
+        followers[i]->setEnabled(!followers[i]->isEnabled());
+        break;
+    }
+    std::vector<glm::vec3> before;
+    for (const RigidBody* body : bodies) before.push_back(body->sceneObject().position());
+    physics.physicsStep(kDt);
+    for (size_t j = 0; j < bodies.size(); ++j) {
+      const RigidBody& body = *bodies[j];
+      const bool falls = body.isEnabled() && !body.isKinematic();
+      const glm::vec3 moved = body.sceneObject().position() - before[j];
+      const glm::vec3 expected = falls ? body.velocity() * kDt : glm::vec3(0.0f);
+      ASSERT_NEAR(moved.y, expected.y, 1e-3f) << "round " << round << " body " << j;
+      ASSERT_NEAR(glm::length(glm::vec2(moved.x, moved.z)), 0.0f, 1e-4f) << "round " << round;
+    }
+    for (Collider* sensor : followers) {
+      if (!sensor->isEnabled()) continue;
+      ASSERT_THAT(physics.overlapSphere(sensor->sceneObject().position(), 0.01f),
+                  ::testing::Contains(sensor))
+          << "round " << round;
+    }
+  }
+}
+
 // --- bodies coming and going
 
 TEST_F(PhysicsBodies, AddingAndRemovingABodyMakesACollidersStaticOrMoving) {
