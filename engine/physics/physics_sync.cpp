@@ -38,17 +38,52 @@ struct ActivationState : btCollisionObject {
   }
 };
 
-// Starts loading what the write-back reads of the body: its Bullet pose and activation state,
-// and the object's parent and transform (declared between its parent and its components).
-[[gnu::always_inline]] inline void prefetch(const BodyPose& p) {
+// The walks over the bodies fetch what they read of a body a few bodies ahead, as the records,
+// Bullet's bodies and the objects lie anywhere in memory. (The helpers are always inlined: GCC
+// takes a function that only prefetches for one without effects and drops its calls.)
+constexpr size_t kAhead = 8;
+
+// Starts loading the object's parent and transform (declared between its parent and its
+// components).
+[[gnu::always_inline]] inline void prefetchTransform(const SceneObject& o) {
+  __builtin_prefetch(reinterpret_cast<const char*>(&o.children()) - sizeof(void*));
+  __builtin_prefetch(reinterpret_cast<const char*>(&o.components()) - 1);
+}
+
+// What the write-back reads of a body: its Bullet pose and activation state, and its object.
+[[gnu::always_inline]] inline void prefetchPull(const BodyPose& p) {
   if (p.dynamic == nullptr) return;
   const auto* transform = reinterpret_cast<const char*>(&p.dynamic->getWorldTransform());
   __builtin_prefetch(transform);
   __builtin_prefetch(transform + sizeof(btTransform) - 1);
   __builtin_prefetch(ActivationState::of(*p.dynamic));
-  const auto* parent = reinterpret_cast<const char*>(&p.object->children()) - sizeof(void*);
-  __builtin_prefetch(parent, 1);
-  __builtin_prefetch(reinterpret_cast<const char*>(&p.object->components()) - 1, 1);
+  prefetchTransform(*p.object);
+}
+
+// What syncBody reads of a body, in the order each step needs the one before it in the cache:
+// the record and the object; the RigidBody's fields and the list of parts; the parts' records;
+// their colliders' fields.
+[[gnu::always_inline]] inline void prefetchPush(const BodyPose& p) {
+  __builtin_prefetch(p.record);
+  __builtin_prefetch(&p.record->inWorld);
+  prefetchTransform(*p.object);
+}
+[[gnu::always_inline]] inline void prefetchPushFields(const BodyRecord& b) {
+  __builtin_prefetch(&b.rigidBody->mass);
+  __builtin_prefetch(b.parts.data());
+}
+[[gnu::always_inline]] inline void prefetchParts(const BodyRecord& b) {
+  for (const ColliderRecord* part : b.parts) {
+    __builtin_prefetch(&part->collider);
+    __builtin_prefetch(&part->params);
+  }
+}
+[[gnu::always_inline]] inline void prefetchPartFields(const BodyRecord& b) {
+  for (const ColliderRecord* part : b.parts) {
+    const auto* fields = reinterpret_cast<const char*>(&part->collider->isTrigger);
+    __builtin_prefetch(fields);
+    __builtin_prefetch(fields + 63);
+  }
 }
 
 // A root object takes Bullet's pose as its own fields, which is what setPositionAndRotation does
@@ -145,7 +180,14 @@ bool PhysicsWorld::Impl::syncCollider(ColliderRecord& r) {
 }
 
 void PhysicsWorld::Impl::syncTransforms() {
-  for (size_t i = 0; i < bodies.size(); ++i) syncBody(*bodies[i]);
+  const size_t n = bodies.size();
+  for (size_t i = 0; i < n; ++i) {
+    if (i + kAhead < n) prefetchPush(poses[i + kAhead]);
+    if (i + kAhead / 2 < n) prefetchPushFields(*bodies[i + kAhead / 2]);
+    if (i + 2 < n) prefetchParts(*bodies[i + 2]);
+    if (i + 1 < n) prefetchPartFields(*bodies[i + 1]);
+    syncBody(*bodies[i]);
+  }
   // A record placed anew leaves its slot to another one (and goes to the end): look again.
   for (size_t i = 0; i < standalone.size();) {
     if (!syncCollider(*standalone[i])) ++i;
@@ -180,11 +222,10 @@ void PhysicsWorld::Impl::writeBack(BodyPose& p) {
 // activation state and nothing else. Bodies and objects a few places ahead are fetched while
 // this one is written, as they lie anywhere in memory.
 int PhysicsWorld::Impl::writeBack() {
-  constexpr size_t kAhead = 8;
   int awake = 0;
   const size_t n = poses.size();
   for (size_t i = 0; i < n; ++i) {
-    if (i + kAhead < n) prefetch(poses[i + kAhead]);
+    if (i + kAhead < n) prefetchPull(poses[i + kAhead]);
     BodyPose& p = poses[i];
     if (p.dynamic == nullptr) continue;
     // A body that fell asleep in this step moved in it: write it once more.
