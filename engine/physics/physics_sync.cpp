@@ -50,13 +50,15 @@ constexpr size_t kAhead = 8;
   __builtin_prefetch(reinterpret_cast<const char*>(&o.components()) - 1);
 }
 
-// What the write-back reads of a body: its Bullet pose and activation state, and its object.
+// What the write-back reads of a body: its activation state; and, unless it slept at the last
+// write-back (and most likely sleeps on), its Bullet pose and its object.
 [[gnu::always_inline]] inline void prefetchPull(const BodyPose& p) {
   if (p.dynamic == nullptr) return;
+  __builtin_prefetch(ActivationState::of(*p.dynamic));
+  if (!p.wasAwake) return;
   const auto* transform = reinterpret_cast<const char*>(&p.dynamic->getWorldTransform());
   __builtin_prefetch(transform);
   __builtin_prefetch(transform + sizeof(btTransform) - 1);
-  __builtin_prefetch(ActivationState::of(*p.dynamic));
   prefetchTransform(*p.object);
 }
 
