@@ -182,8 +182,8 @@ bool PhysicsWorld::Impl::syncCollider(ColliderRecord& r) {
 }
 
 void PhysicsWorld::Impl::syncTransforms() {
-  const size_t n = bodies.size();
-  for (size_t i = 0; i < n; ++i) {
+  for (size_t i = 0; i < bodies.size(); ++i) {
+    const size_t n = bodies.size();
     if (i + kAhead < n) prefetchPush(poses[i + kAhead]);
     if (i + kAhead / 2 < n) prefetchPushFields(*bodies[i + kAhead / 2]);
     if (i + 2 < n) prefetchParts(*bodies[i + 2]);
