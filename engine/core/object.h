@@ -61,6 +61,11 @@ class SceneObject final : public Entity {
   void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
   [[nodiscard]] glm::quat localRotation() const { return localRotation_; }
   void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+  // For a rotation already of unit length (a physics body's): taken as it is.
+  void setLocalPose(glm::vec3 p, glm::quat unitRotation) {
+    localPosition_ = p;
+    localRotation_ = unitRotation;
+  }
   [[nodiscard]] glm::vec3 localScale() const { return localScale_; }
   void setLocalScale(glm::vec3 s) { localScale_ = s; }
   [[nodiscard]] glm::vec3 localEulerAngles() const;

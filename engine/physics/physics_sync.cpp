@@ -92,8 +92,7 @@ constexpr size_t kAhead = 8;
 // for it, without reading the object back.
 [[gnu::always_inline]] inline void writeRootPose(const btTransform& t, SceneObject& o,
                                                  BodyPose& p) {
-  o.setLocalPosition(toGlm(t.getOrigin()));
-  o.setLocalRotation(toGlm(t.getRotation()));
+  o.setLocalPose(toGlm(t.getOrigin()), toGlm(t.getRotation()));
   p.lastPosition = o.localPosition();
   p.lastRotation = o.localRotation();
 }
