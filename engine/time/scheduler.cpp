@@ -1,6 +1,7 @@
 #include "engine/time/scheduler.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "engine/core/world.h"
 
@@ -17,18 +18,6 @@ template <class T, class Finished>
 void pruneWhenFull(std::vector<T>& items, Finished finished) {
   const size_t n = items.size();
   if (n >= 8 && (n & (n - 1)) == 0) std::erase_if(items, finished);
-}
-
-// A free slot of the table, reused when one was released, else a new one at the end.
-template <class Slot>
-uint32_t takeSlot(std::vector<Slot>& slots, std::vector<uint32_t>& free) {
-  if (!free.empty()) {
-    const uint32_t slot = free.back();
-    free.pop_back();
-    return slot;
-  }
-  slots.emplace_back();
-  return static_cast<uint32_t>(slots.size() - 1);
 }
 }  // namespace
 
@@ -48,6 +37,19 @@ void waitUntil(Sequence::Coroutine h, std::function<bool()> condition) {
 }  // namespace detail
 
 Scheduler::Scheduler(World& world) : world_(world) {}
+
+// A free slot of the table, reused when one was released, else a new one at the end.
+template <class Slot>
+uint32_t Scheduler::takeSlot(std::vector<Slot>& slots, std::vector<uint32_t>& free) {
+  if (!free.empty()) {
+    const uint32_t slot = free.back();
+    free.pop_back();
+    return slot;
+  }
+  if (slots.size() == kMaxSlots) throw std::length_error("too many timed items waiting at once");
+  slots.emplace_back();
+  return static_cast<uint32_t>(slots.size() - 1);
+}
 
 Scheduler::~Scheduler() {
   for (SequenceSlot& s : sequences_) {
@@ -71,7 +73,7 @@ void Scheduler::freeSequence(uint32_t slot) {
   s.running = false;
   s.stopRequested = false;
   s.parkedTicket = 0;
-  s.condition = nullptr;
+  s.waitOrder = 0;
   if (++s.generation == 0) s.generation = 1;
   freeSequences_.push_back(slot);
   --liveSequences_;
@@ -84,7 +86,6 @@ SequenceHandle Scheduler::start(Component& owner, Sequence sequence) {
   const uint32_t slot = allocateSequence();
   SequenceSlot& s = sequences_[slot];
   s.coroutine = coroutine;
-  s.owner = owner.handle();
   coroutine.promise().scheduler = this;
   coroutine.promise().slot = slot;
   const SequenceHandle handle{Handle{slot, s.generation}};
@@ -94,12 +95,9 @@ SequenceHandle Scheduler::start(Component& owner, Sequence sequence) {
   return handle;
 }
 
-void Scheduler::resume(uint32_t slot) {
-  Sequence::Coroutine coroutine = sequences_[slot].coroutine;
-  sequences_[slot].running = true;
-  coroutine.resume();
-  SequenceSlot& s = sequences_[slot];  // the vector may have grown meanwhile
-  s.running = false;
+// A sequence that failed ended too: its coroutine is done.
+void Scheduler::settle(uint32_t slot) {
+  const Sequence::Coroutine coroutine = sequences_[slot].coroutine;
   if (coroutine.promise().error) {
     try {
       std::rethrow_exception(coroutine.promise().error);
@@ -107,7 +105,7 @@ void Scheduler::resume(uint32_t slot) {
       world_.log().engineError(std::string("a timed sequence failed: ") + e.what());
     }
   }
-  if (coroutine.done() || s.stopRequested) freeSequence(slot);
+  freeSequence(slot);
 }
 
 bool Scheduler::isRunning(SequenceHandle handle) const {
@@ -132,39 +130,50 @@ void Scheduler::stopAllOf(Component& owner) {
   for (const SequenceHandle& h : handles) stop(h);
 }
 
-void Scheduler::pushTimer(TimerHeap& heap, double due, uint32_t slot, uint32_t generation,
-                          ItemKind kind, uint64_t stamp) {
-  heap.push(Timer{due, nextOrder_++, stamp, slot, generation, kind});
+// Returns the order the entry was given.
+uint64_t Scheduler::pushTimer(TimeKind clock, double due, uint32_t slot, ItemKind kind) {
+  const uint64_t order = nextOrder_++;
+  std::vector<Timer>& heap = timersOf(clock);
+  heap.push_back(Timer{due, keyOf(order, kind, slot)});
+  std::push_heap(heap.begin(), heap.end(), Later{});
+  return order;
 }
 
 void Scheduler::waitGame(uint32_t slot, double seconds) {
-  pushTimer(gameTimers_, world_.clock().time() + seconds, slot, sequences_[slot].generation,
-            ItemKind::Sequence, nextOrder_);
+  sequences_[slot].waitOrder =
+      pushTimer(TimeKind::Game, world_.clock().time() + seconds, slot, ItemKind::Sequence);
 }
 
 void Scheduler::waitReal(uint32_t slot, double seconds) {
-  pushTimer(realTimers_, world_.clock().realTime() + seconds, slot, sequences_[slot].generation,
-            ItemKind::Sequence, nextOrder_);
+  sequences_[slot].waitOrder =
+      pushTimer(TimeKind::Real, world_.clock().realTime() + seconds, slot, ItemKind::Sequence);
+}
+
+void Scheduler::waitNextPass(uint32_t slot) {
+  const uint64_t order = nextOrder_++;
+  sequences_[slot].waitOrder = order;
+  frameWaiters_.push(keyOf(order, ItemKind::Sequence, slot));
 }
 
 void Scheduler::waitFrame(uint32_t slot) {
-  frameWaiters_.push_back(
-      Timer{0.0, nextOrder_, nextOrder_, slot, sequences_[slot].generation, ItemKind::Sequence});
-  ++nextOrder_;
+  waitNextPass(slot);
 }
 
 void Scheduler::waitUntil(uint32_t slot, std::function<bool()> condition) {
-  sequences_[slot].condition = std::move(condition);
-  waitFrame(slot);
+  const uint64_t order = nextOrder_++;
+  sequences_[slot].waitOrder = order;
+  conditionWaiters_.push_back({keyOf(order, ItemKind::Sequence, slot), std::move(condition)});
 }
 
 uint32_t Scheduler::park(uint32_t slot, const std::optional<Delay>& timeout) {
   const uint32_t ticket = nextTicket_++;
   if (nextTicket_ == 0) nextTicket_ = 1;
-  sequences_[slot].parkedTicket = ticket;
+  SequenceSlot& s = sequences_[slot];
+  s.parkedTicket = ticket;
+  s.waitOrder = 0;
   if (timeout) {
-    pushTimer(timersOf(timeout->clock), now(timeout->clock) + std::max(0.0, timeout->seconds), slot,
-              ticket, ItemKind::Timeout, nextOrder_);
+    s.waitOrder = pushTimer(timeout->clock, now(timeout->clock) + std::max(0.0, timeout->seconds),
+                            slot, ItemKind::Sequence);
   }
   return ticket;
 }
@@ -174,7 +183,7 @@ void Scheduler::signal(uint32_t slot, uint32_t ticket) {
   SequenceSlot& s = sequences_[slot];
   if (s.parkedTicket != ticket) return;
   s.parkedTicket = 0;
-  waitFrame(slot);
+  waitNextPass(slot);  // its timeout lapses
 }
 
 // --- calls
@@ -197,8 +206,9 @@ void Scheduler::schedule(Component& owner, const OpInfo& op, Delay delay, double
     return !calls_[s].live || calls_[s].owner != owner.handle();
   });
   mine.push_back(slot);
-  pushTimer(timersOf(c.clock), now(c.clock) + std::max(0.0, delay.seconds), slot, c.generation,
-            ItemKind::Call, nextOrder_);
+  c.due = now(c.clock) + std::max(0.0, delay.seconds);
+  c.timerOrder = pushTimer(c.clock, c.due, slot, ItemKind::Call);
+  c.stamp = c.timerOrder;
 }
 
 void Scheduler::cancel(const Component& owner, std::string_view operation) {
@@ -226,16 +236,16 @@ bool Scheduler::isScheduled(const Component& owner, std::string_view operation) 
 void Scheduler::releaseCall(uint32_t slot) {
   CallSlot& c = calls_[slot];
   c.live = false;
-  if (++c.generation == 0) c.generation = 1;
+  c.timerOrder = 0;
   freeCalls_.push_back(slot);
   --liveCalls_;
 }
 
-void Scheduler::runCall(const Timer& timer) {
-  CallSlot& c = calls_[timer.slot];
+void Scheduler::runCall(uint32_t slot) {
+  CallSlot& c = calls_[slot];
   Entity* owner = world_.handles().find(c.owner);
   if (owner == nullptr) {
-    releaseCall(timer.slot);
+    releaseCall(slot);
     return;
   }
   const OpInfo& op = *c.op;
@@ -244,13 +254,14 @@ void Scheduler::runCall(const Timer& timer) {
     // once for each due time, but none older than one frame's most game time: however long
     // a frame of real time, it runs a repeating call a bounded number of times.
     const double oldest = now(c.clock) - world_.clock().maxGameStep();
-    const double next = std::max(timer.due + c.interval, oldest);
+    const double next = std::max(c.due + c.interval, oldest);
     // Also once a pass where the clock is too far on for the interval to move the due time.
-    const bool everyPass = c.interval < kTimeTolerance || next <= timer.due;
-    pushTimer(timersOf(c.clock), next, timer.slot, c.generation, ItemKind::Call,
-              everyPass ? nextOrder_ : timer.stamp);
+    const bool everyPass = c.interval < kTimeTolerance || next <= c.due;
+    c.due = next;
+    c.timerOrder = pushTimer(c.clock, next, slot, ItemKind::Call);
+    if (everyPass) c.stamp = c.timerOrder;
   } else {
-    releaseCall(timer.slot);
+    releaseCall(slot);
   }
   try {
     op.call(world_, static_cast<Component*>(owner), {});
@@ -267,8 +278,8 @@ void Scheduler::callLater(Delay delay, std::function<void()> action) {
   a.action = std::move(action);
   a.live = true;
   ++liveActions_;
-  pushTimer(timersOf(delay.clock), now(delay.clock) + std::max(0.0, delay.seconds), slot,
-            a.generation, ItemKind::Action, nextOrder_);
+  a.timerOrder = pushTimer(delay.clock, now(delay.clock) + std::max(0.0, delay.seconds), slot,
+                           ItemKind::Action);
 }
 
 void Scheduler::callNextFrame(std::function<void()> action) {
@@ -283,103 +294,15 @@ void Scheduler::perform(const std::function<void()>& action) {
   }
 }
 
-void Scheduler::runAction(const Timer& timer) {
-  ActionSlot& a = actions_[timer.slot];
+void Scheduler::runAction(uint32_t slot) {
+  ActionSlot& a = actions_[slot];
   const std::function<void()> action = std::move(a.action);
   a.action = nullptr;
   a.live = false;
-  if (++a.generation == 0) a.generation = 1;
-  freeActions_.push_back(timer.slot);
+  a.timerOrder = 0;
+  freeActions_.push_back(slot);
   --liveActions_;
   perform(action);
-}
-
-// Actions queued in an earlier frame run first, in the order queued; those they queue wait.
-void Scheduler::runFrameActions() {
-  if (frameActions_.empty()) return;
-  const uint64_t frame = world_.clock().frameCount();
-  std::vector<FrameAction> due;
-  std::vector<FrameAction> later;
-  for (FrameAction& a : frameActions_) (a.frame < frame ? due : later).push_back(std::move(a));
-  frameActions_ = std::move(later);
-  for (const FrameAction& a : due) perform(a.action);
-}
-
-// --- the due pass
-
-bool Scheduler::isCurrent(const Timer& t) const {
-  if (t.kind == ItemKind::Timeout) {
-    return t.slot < sequences_.size() && sequences_[t.slot].live &&
-           sequences_[t.slot].parkedTicket == t.generation;
-  }
-  if (t.kind == ItemKind::Sequence) {
-    return t.slot < sequences_.size() && sequences_[t.slot].live &&
-           sequences_[t.slot].generation == t.generation;
-  }
-  if (t.kind == ItemKind::Action) {
-    return t.slot < actions_.size() && actions_[t.slot].live &&
-           actions_[t.slot].generation == t.generation;
-  }
-  return t.slot < calls_.size() && calls_[t.slot].live && calls_[t.slot].generation == t.generation;
-}
-
-void Scheduler::collectDue(TimerHeap& heap, double now, uint64_t passStamp,
-                           std::vector<DueItem>& out) {
-  std::vector<Timer> notYet;
-  while (!heap.empty() && heap.top().due <= now + kTimeTolerance) {
-    Timer t = heap.top();
-    heap.pop();
-    if (!isCurrent(t)) continue;
-    if (t.stamp >= passStamp) {
-      notYet.push_back(t);
-      continue;
-    }
-    out.push_back({now - t.due, t.order, t});
-  }
-  for (const Timer& t : notYet) heap.push(t);
-}
-
-void Scheduler::collectWaiters(uint64_t passStamp, std::vector<DueItem>& out) {
-  std::vector<Timer> waiting;
-  for (const Timer& t : frameWaiters_) {
-    if (!isCurrent(t)) continue;
-    SequenceSlot& s = sequences_[t.slot];
-    const bool ready = t.stamp < passStamp && (!s.condition || s.condition());
-    if (ready) {
-      s.condition = nullptr;
-      out.push_back({0.0, t.order, t});
-    } else {
-      waiting.push_back(t);
-    }
-  }
-  frameWaiters_ = std::move(waiting);
-}
-
-void Scheduler::runDue() {
-  runFrameActions();
-  const uint64_t passStamp = nextOrder_++;
-  std::vector<DueItem> due;
-  collectWaiters(passStamp, due);
-  for (;;) {
-    collectDue(gameTimers_, world_.clock().time(), passStamp, due);
-    collectDue(realTimers_, world_.clock().realTime(), passStamp, due);
-    if (due.empty()) return;
-    std::sort(due.begin(), due.end(), [](const DueItem& a, const DueItem& b) {
-      return a.overdue != b.overdue ? a.overdue > b.overdue : a.order < b.order;
-    });
-    for (const DueItem& item : due) {
-      if (!isCurrent(item.timer)) continue;
-      if (item.timer.kind == ItemKind::Call) {
-        runCall(item.timer);
-      } else if (item.timer.kind == ItemKind::Action) {
-        runAction(item.timer);
-      } else {
-        sequences_[item.timer.slot].parkedTicket = 0;
-        if (!sequences_[item.timer.slot].stopRequested) resume(item.timer.slot);
-      }
-    }
-    due.clear();
-  }
 }
 
 }  // namespace engine

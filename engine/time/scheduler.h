@@ -3,13 +3,13 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
-#include <queue>
 #include <string_view>
 #include <unordered_map>
 #include <vector>
 
 #include "engine/core/handle.h"
 #include "engine/time/delay.h"
+#include "engine/time/key_list.h"
 #include "engine/time/sequence.h"
 
 namespace engine {
@@ -61,73 +61,126 @@ class Scheduler {
   uint32_t park(uint32_t slot, const std::optional<Delay>& timeout);
   void signal(uint32_t slot, uint32_t ticket);
 
+  // Gives everything waiting new orders from 1 on, keeping their order among themselves and
+  // dropping lapsed entries. The due pass does it by itself long before the orders an entry
+  // can hold run out; asked for during a pass, it happens before the next one.
+  void renumber();
+
  private:
-  // A Timeout's generation field holds the ticket of the park it ends.
-  enum class ItemKind : uint8_t { Sequence, Call, Timeout, Action };
+  enum class ItemKind : uint8_t { Sequence, Call, Action };
   struct SequenceSlot {
     Sequence::Coroutine coroutine;
-    Handle owner;
+    uint64_t waitOrder = 0;  // the order of the entry it waits on; 0: none, older ones lapse
     uint32_t generation = 1;
+    uint32_t parkedTicket = 0;  // 0: not parked
     bool live = false;
     bool running = false;
     bool stopRequested = false;
-    uint32_t parkedTicket = 0;  // 0: not parked
-    std::function<bool()> condition;
   };
   struct CallSlot {
     Handle owner;
     const OpInfo* op = nullptr;
     double interval = -1.0;
-    uint32_t generation = 1;
+    double due = 0.0;
+    uint64_t timerOrder = 0;
+    uint64_t stamp = 0;  // eligible in passes that began after this stamp
     TimeKind clock = TimeKind::Game;
     bool live = false;
   };
   struct ActionSlot {
     std::function<void()> action;
-    uint32_t generation = 1;
+    uint64_t timerOrder = 0;
     bool live = false;
   };
   struct FrameAction {
     uint64_t frame;  // queued during or after this frame
     std::function<void()> action;
   };
+  // An entry key packs the order it was scheduled in (ties, and for all but repeating calls
+  // eligibility), its kind and its slot; ordering keys orders entries by when scheduled.
+  static constexpr int kSlotBits = 24;
+  static constexpr int kKindBits = 2;
+  static constexpr int kOrderShift = kSlotBits + kKindBits;
+  static constexpr uint32_t kMaxSlots = uint32_t(1) << kSlotBits;
+  static constexpr uint64_t kRenumberAt = uint64_t(1) << (62 - kOrderShift);
+  static uint64_t keyOf(uint64_t order, ItemKind kind, uint32_t slot) {
+    return order << kOrderShift | uint64_t(kind) << kSlotBits | slot;
+  }
+  static uint64_t orderOf(uint64_t key) { return key >> kOrderShift; }
+  static ItemKind kindOf(uint64_t key) { return ItemKind((key >> kSlotBits) & 3); }
+  static uint32_t slotOf(uint64_t key) { return uint32_t(key & (kMaxSlots - 1)); }
   struct Timer {
     double due;
-    uint64_t order;  // when it was scheduled: ties and eligibility
-    uint64_t stamp;  // eligible in passes that began after this stamp
-    uint32_t slot;
-    uint32_t generation;
-    ItemKind kind;
+    uint64_t key;
   };
+  // Heap order: the soonest due on top, ties by key.
   struct Later {
     bool operator()(const Timer& a, const Timer& b) const {
-      return a.due != b.due ? a.due > b.due : a.order > b.order;
+      return a.due != b.due ? a.due > b.due : a.key > b.key;
     }
   };
-  using TimerHeap = std::priority_queue<Timer, std::vector<Timer>, Later>;
-  struct DueItem {
+  // Due in this pass: how long overdue, and what.
+  struct Due {
     double overdue;
-    uint64_t order;
-    Timer timer;
+    uint64_t key;
+  };
+  struct ConditionWaiter {
+    uint64_t key;
+    std::function<bool()> condition;
   };
 
+  // The buffers of one due pass, kept between frames; a pass run from inside another (a
+  // frame stepped by a sequence) has buffers of its own.
+  struct Pass {
+    uint64_t stamp = 0;  // the order it began at: what was scheduled since waits for the next
+    std::vector<FrameAction> frameActions;
+    KeyList waiters;
+    std::vector<uint64_t> conditions;
+    std::vector<Due> game;
+    std::vector<Due> real;
+    std::vector<Timer> notYet;
+  };
+
+  template <class Slot>
+  static uint32_t takeSlot(std::vector<Slot>& slots, std::vector<uint32_t>& free);
   uint32_t allocateSequence();
   void freeSequence(uint32_t slot);
-  void resume(uint32_t slot);
-  void runCall(const Timer& timer);
+  // Resumes the sequence up to its next wait; one that ended is dealt with apart, out of the
+  // way of the many resumes that only wait again.
+  void resume(uint32_t slot) {
+    const Sequence::Coroutine coroutine = sequences_[slot].coroutine;
+    sequences_[slot].running = true;
+    coroutine.resume();
+    SequenceSlot& s = sequences_[slot];  // the table may have grown meanwhile
+    s.running = false;
+    if (coroutine.done() || s.stopRequested) [[unlikely]] {
+      settle(slot);
+    }
+  }
+  void settle(uint32_t slot);
   void releaseCall(uint32_t slot);
-  void runAction(const Timer& timer);
-  void runFrameActions();
+  void runCall(uint32_t slot);
+  void runAction(uint32_t slot);
   void perform(const std::function<void()>& action);
-  [[nodiscard]] TimerHeap& timersOf(TimeKind clock) {
+  [[nodiscard]] std::vector<Timer>& timersOf(TimeKind clock) {
     return clock == TimeKind::Game ? gameTimers_ : realTimers_;
   }
   [[nodiscard]] double now(TimeKind clock) const;
-  void pushTimer(TimerHeap& heap, double due, uint32_t slot, uint32_t generation, ItemKind kind,
-                 uint64_t stamp);
-  void collectDue(TimerHeap& heap, double now, uint64_t passStamp, std::vector<DueItem>& out);
-  void collectWaiters(uint64_t passStamp, std::vector<DueItem>& out);
-  [[nodiscard]] bool isCurrent(const Timer& t) const;
+  uint64_t pushTimer(TimeKind clock, double due, uint32_t slot, ItemKind kind);
+  void waitNextPass(uint32_t slot);
+
+  // The due pass (scheduler_pass.cpp).
+  void runPass(Pass& pass);
+  void runFrameActions(Pass& pass);
+  void checkConditions(Pass& pass);
+  void collectDue(Pass& pass, std::vector<Timer>& heap, double now, std::vector<Due>& out);
+  bool runRound(Pass& pass);
+  void runMerged(const Pass& pass);
+  void runWaiters(const uint64_t* begin, const uint64_t* end);
+  void run(uint64_t key);
+  [[nodiscard]] bool isCurrent(uint64_t key) const;
+  [[nodiscard]] bool isEligible(uint64_t key, uint64_t passStamp) const;
+  void renumberNow();
 
   World& world_;
   std::vector<SequenceSlot> sequences_;
@@ -137,11 +190,17 @@ class Scheduler {
   std::vector<ActionSlot> actions_;
   std::vector<uint32_t> freeActions_;
   std::vector<FrameAction> frameActions_;
-  TimerHeap gameTimers_;
-  TimerHeap realTimers_;
   std::unordered_map<uint64_t, std::vector<uint32_t>> callsByOwner_;
-  std::vector<Timer> frameWaiters_;  // also the condition waiters, with their slot's condition
+  std::vector<Timer> gameTimers_;  // min-heaps by Later
+  std::vector<Timer> realTimers_;
+  // Waiting for the next pass, in order; those with a condition apart, as theirs are checked
+  // before anything of the pass runs.
+  KeyList frameWaiters_;
+  std::vector<ConditionWaiter> conditionWaiters_;
+  Pass pass_;
   uint64_t nextOrder_ = 1;
+  int passesRunning_ = 0;
+  bool renumberAsked_ = false;
   uint32_t nextTicket_ = 1;
   size_t liveSequences_ = 0;
   size_t liveCalls_ = 0;
