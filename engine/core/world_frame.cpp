@@ -76,8 +76,12 @@ void World::runStartedHook(HookWalk& hooked, bool Component::*lacks, Call call) 
   const std::vector<Component*>& list = hooked.components;
   for (size_t i = 0, n = list.size(); i < n; ++i) {
     // Components live apart on the heap: fetching a few ahead hides most of the wait for
-    // memory that one after the other would have.
-    if (i + kPrefetchAhead < n) __builtin_prefetch(list[i + kPrefetchAhead]);
+    // memory that one after the other would have. A component spans two cache lines: its
+    // flags in the first, a subclass's fields mostly in the second.
+    if (i + kPrefetchAhead < n) {
+      __builtin_prefetch(list[i + kPrefetchAhead]);
+      __builtin_prefetch(reinterpret_cast<const char*>(list[i + kPrefetchAhead]) + 64);
+    }
     Component* c = list[i];
     // Started by being listed; enabledHookRan_ says active and enabled without a look at the
     // object.
