@@ -17,6 +17,9 @@ void NavAgent::reflect(Reflect<NavAgent>& r) {
       .field("stoppingDistance", &NavAgent::stoppingDistance)
       .field("radius", &NavAgent::radius)
       .field("height", &NavAgent::height)
+      .field("neighbourRadii", &NavAgent::neighbourRadii)
+      .field("avoidance", &NavAgent::avoidance)
+      .field("separation", &NavAgent::separation)
       .op("SetDestination", &NavAgent::setDestination)
       .op("Stop", &NavAgent::stop)
       .op("Resume", &NavAgent::resume)
@@ -43,8 +46,9 @@ void NavAgent::setStopped(bool stopped) {
 }
 
 AgentShape NavAgent::shape() const {
-  return {std::max(speed, 0.0f), std::max(acceleration, 0.0f), std::max(radius, 0.0f),
-          std::max(height, kLeastHeight)};
+  return {std::max(speed, 0.0f),          std::max(acceleration, 0.0f),   std::max(radius, 0.0f),
+          std::max(height, kLeastHeight), std::max(neighbourRadii, 1.0f), avoidance,
+          std::max(separation, 0.0f)};
 }
 
 void NavAgent::onEnable() {

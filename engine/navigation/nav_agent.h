@@ -23,6 +23,11 @@ class NavAgent final : public Component {
   float stoppingDistance = 0.0f;  // arrives this far from the destination
   float radius = 0.5f;
   float height = 2.0f;
+  // How it makes its way among others, chosen per kind of agent: a horde of slow walkers
+  // needs less look-ahead than fast cars.
+  float neighbourRadii = 8.0f;  // others this many radii away are steered round (1 at least)
+  AvoidanceQuality avoidance = AvoidanceQuality::Medium;
+  float separation = 0.0f;  // how hard it keeps off others standing near; 0: not at all
 
   // Plans a way to the point on the mesh nearest target; false when there is no such point
   // or this agent is not enabled or not on the mesh. A stopped agent stays stopped.
@@ -68,3 +73,7 @@ class NavAgent final : public Component {
 };
 
 }  // namespace engine
+
+MECHSHIFT_ENUM(engine::AvoidanceQuality, {"None", engine::AvoidanceQuality::None},
+               {"Low", engine::AvoidanceQuality::Low}, {"Medium", engine::AvoidanceQuality::Medium},
+               {"High", engine::AvoidanceQuality::High});

@@ -21,15 +21,26 @@ constexpr float kLeastRange = 0.1f;  // metres: Detour's look-ahead needs some, 
 // A target this close to the last one (metres, on the ground plane) is followed along the
 // surface from there instead of searched for anew: a chased player moves a step a frame.
 constexpr float kFollowReach = 1.0f;
+// At most this much is left between a kept path's end and its target: the next step past it
+// is still followed.
+constexpr float kMostKept = kFollowReach / 2;
 constexpr float kFollowSlack = 0.01f;  // metres the followed end may fall short of the target
 constexpr int kFollowNodes = 64;       // a slide of a metre crosses few polygons
 constexpr unsigned char kAvoidance = DT_CROWD_OBSTACLE_AVOIDANCE;
-// No separation: it pushes agents standing near each other off their destinations.
-constexpr unsigned char kAllSteering =
-    DT_CROWD_ANTICIPATE_TURNS | kAvoidance | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+// No separation unless asked: it pushes agents standing near each other off their
+// destinations.
+constexpr unsigned char kSteering =
+    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
 
 glm::vec3 vec(const float* v) {
   return {v[0], v[1], v[2]};
+}
+
+unsigned char steeringFlags(const AgentShape& shape) {
+  unsigned char flags = kSteering;
+  if (shape.avoidance != AvoidanceQuality::None) flags |= kAvoidance;
+  if (shape.separation > 0.0f) flags |= DT_CROWD_SEPARATION;
+  return flags;
 }
 
 dtCrowdAgentParams detourParams(const AgentShape& shape) {
@@ -39,21 +50,33 @@ dtCrowdAgentParams detourParams(const AgentShape& shape) {
   p.maxAcceleration = shape.acceleration;
   p.maxSpeed = shape.speed;
   const float reach = std::max(shape.radius, kLeastRange);
-  // Others within 8 radii are avoided: at 12, as Detour's own examples use, looking for
-  // neighbours takes a quarter of a 500-agent update, and the whole update 12% longer.
-  p.collisionQueryRange = reach * 8.0f;
+  // 8 radii by default: at 12, as Detour's own examples use, looking for neighbours takes a
+  // quarter of a 500-agent update, and the whole update 12% longer.
+  p.collisionQueryRange = reach * shape.neighbourRadii;
   p.pathOptimizationRange = reach * 30.0f;
-  p.updateFlags = kAllSteering;
+  p.separationWeight = shape.separation;
+  p.updateFlags = steeringFlags(shape);
+  p.obstacleAvoidanceType = static_cast<unsigned char>(shape.avoidance);
   return p;
 }
 
-// Fewer velocity samples than Detour's default: 500 agents must fit in a phone's frame.
-void lightenAvoidance(dtCrowd& crowd) {
-  dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(0);
-  params.adaptiveDivs = 5;
-  params.adaptiveRings = 2;
-  params.adaptiveDepth = 2;
-  crowd.setObstacleAvoidanceParams(0, &params);
+// Velocity samples per quality (divisions, rings, refinements); Medium has fewer than
+// Detour's default: 500 agents must fit in a phone's frame.
+void setAvoidance(dtCrowd& crowd) {
+  struct Sampling {
+    AvoidanceQuality quality;
+    unsigned char divs, rings, depth;
+  };
+  for (const Sampling s :
+       {Sampling{AvoidanceQuality::Low, 5, 1, 1}, Sampling{AvoidanceQuality::Medium, 5, 2, 2},
+        Sampling{AvoidanceQuality::High, 7, 2, 3}}) {
+    const int index = static_cast<int>(s.quality);
+    dtObstacleAvoidanceParams params = *crowd.getObstacleAvoidanceParams(index);
+    params.adaptiveDivs = s.divs;
+    params.adaptiveRings = s.rings;
+    params.adaptiveDepth = s.depth;
+    crowd.setObstacleAvoidanceParams(index, &params);
+  }
 }
 
 }  // namespace
@@ -74,13 +97,14 @@ void NavCrowd::Free::operator()(dtNavMeshQuery* query) const {
 NavCrowd::NavCrowd(const NavMesh& mesh, int capacity, float maxRadius)
     : crowd_(dtAllocCrowd()),
       query_(dtAllocNavMeshQuery()),
+      steering_(static_cast<size_t>(std::max(capacity, 0)), 0),
       capacity_(capacity),
       maxRadius_(maxRadius) {
   if (!crowd_ || !crowd_->init(capacity, maxRadius, &mesh.detour()) || !query_ ||
       dtStatusFailed(query_->init(&mesh.detour(), kFollowNodes))) {
     throw std::runtime_error("navigation: no memory for a crowd of " + std::to_string(capacity));
   }
-  lightenAvoidance(*crowd_);
+  setAvoidance(*crowd_);
 }
 
 NavCrowd::~NavCrowd() = default;
@@ -90,7 +114,9 @@ int NavCrowd::add(glm::vec3 position, const AgentShape& shape) {
   // Detour looks for the mesh only a little way round; an agent's object may stand higher.
   const glm::vec3 start = snap(position).value_or(position);
   const int index = crowd_->addAgent(&start.x, &params);
-  if (index >= 0) ++count_;
+  if (index < 0) return index;
+  ++count_;
+  steering_[static_cast<size_t>(index)] = params.updateFlags;
   return index;
 }
 
@@ -102,6 +128,7 @@ void NavCrowd::remove(int index) {
 void NavCrowd::reshape(int index, const AgentShape& shape) {
   const dtCrowdAgentParams params = detourParams(shape);
   crowd_->updateAgentParameters(index, &params);
+  steering_[static_cast<size_t>(index)] = params.updateFlags;
 }
 
 bool NavCrowd::onMesh(int index) const {
@@ -123,13 +150,30 @@ std::optional<glm::vec3> NavCrowd::snap(glm::vec3 target) const {
   return found->point;
 }
 
-std::optional<glm::vec3> NavCrowd::moveTo(int index, glm::vec3 target) {
+std::optional<glm::vec3> NavCrowd::moveTo(int index, glm::vec3 target, float slack) {
+  if (auto kept = keep(index, target, slack)) return kept;
   if (auto followed = follow(index, target)) return followed;
+  ++queries_.searches;
   auto found = nearest(target);
   if (!found || !crowd_->requestMoveTarget(index, found->polygon, &found->point.x)) {
     return std::nullopt;
   }
   return found->point;
+}
+
+std::optional<glm::vec3> NavCrowd::keep(int index, glm::vec3 target, float slack) const {
+  const dtCrowdAgent& agent = *crowd_->getAgent(index);
+  if (agent.targetState != DT_CROWDAGENT_TARGET_VALID || agent.corridor.getPathCount() == 0 ||
+      dtVdist2DSqr(agent.targetPos, &target.x) > dtSqr(std::min(slack, kMostKept))) {
+    return std::nullopt;
+  }
+  // Inside the path's last polygon the target is on the mesh just below or above it.
+  float height = 0.0f;
+  const dtPolyRef last = agent.corridor.getLastPoly();
+  if (dtStatusFailed(crowd_->getNavMeshQuery()->getPolyHeight(last, &target.x, &height))) {
+    return std::nullopt;
+  }
+  return glm::vec3(target.x, height, target.z);
 }
 
 std::optional<glm::vec3> NavCrowd::follow(int index, glm::vec3 target) {
@@ -138,6 +182,7 @@ std::optional<glm::vec3> NavCrowd::follow(int index, glm::vec3 target) {
       dtVdist2DSqr(agent->targetPos, &target.x) > kFollowReach * kFollowReach) {
     return std::nullopt;
   }
+  ++queries_.slides;
   dtNavMeshQuery* query = query_.get();
   // A wall in the way stops the slide short: then the target is searched for as usual, which
   // replaces the corridor this may have changed.
@@ -171,7 +216,8 @@ void NavCrowd::update(float dt) {
   for (int i = 0; i < capacity_; ++i) {
     dtCrowdAgent& agent = *crowd_->getEditableAgent(i);
     if (!agent.active) continue;
-    agent.params.updateFlags = agent.nneis > 0 ? kAllSteering : kAllSteering & ~kAvoidance;
+    const unsigned char wanted = steering_[static_cast<size_t>(i)];
+    agent.params.updateFlags = agent.nneis > 0 ? wanted : wanted & ~kAvoidance;
   }
   crowd_->update(dt, nullptr);
 }

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include <glm/vec3.hpp>
 
@@ -12,13 +14,26 @@ namespace engine {
 
 class NavMesh;
 
+// How many ways round the others an agent tries each step: None leaves it to being pushed
+// apart, High tries the most (and costs the most).
+enum class AvoidanceQuality : std::uint8_t { None, Low, Medium, High };
+
 // What the crowd needs to know of an agent to steer it.
 struct AgentShape {
   float speed = 0.0f;
   float acceleration = 0.0f;
   float radius = 0.0f;
   float height = 0.0f;
+  float neighbourRadii = 8.0f;  // others this many radii away are steered round
+  AvoidanceQuality avoidance = AvoidanceQuality::Medium;
+  float separation = 0.0f;  // how hard it keeps away from others; 0: not at all
   friend bool operator==(const AgentShape&, const AgentShape&) = default;
+};
+
+// The Detour queries asked for agents' paths, counted from the crowd's making.
+struct PathQueries {
+  std::int64_t searches = 0;  // a path planned anew
+  std::int64_t slides = 0;    // a path's end moved along the surface
 };
 
 // A Detour crowd over one mesh, for a fixed number of agents up to a fixed radius: the
@@ -46,7 +61,9 @@ class NavCrowd {
   // The point on the mesh nearest target, near enough to count.
   [[nodiscard]] std::optional<glm::vec3> snap(glm::vec3 target) const;
   // Heads for the point on the mesh nearest target; that point, or nothing when there is none.
-  std::optional<glm::vec3> moveTo(int index, glm::vec3 target);
+  // A target within slack metres (on the ground plane) of where the path ends, on its last
+  // polygon, leaves the path as it is.
+  std::optional<glm::vec3> moveTo(int index, glm::vec3 target, float slack = 0.0f);
   // Stands still at once.
   void halt(int index);
   // Slows down to a stand, by its acceleration.
@@ -61,6 +78,7 @@ class NavCrowd {
   // Detour found no way to the target.
   [[nodiscard]] bool failed(int index) const;
 
+  [[nodiscard]] const PathQueries& queries() const { return queries_; }
   [[nodiscard]] dtCrowd& detour() const { return *crowd_; }
 
  private:
@@ -70,12 +88,16 @@ class NavCrowd {
   };
   struct Found;
   [[nodiscard]] std::optional<Found> nearest(glm::vec3 target) const;
+  // The target on the mesh, when the path may keep its end for it; nothing otherwise.
+  [[nodiscard]] std::optional<glm::vec3> keep(int index, glm::vec3 target, float slack) const;
   // Moves the end of a planned path to a target near its old end; nothing when it cannot.
   std::optional<glm::vec3> follow(int index, glm::vec3 target);
 
   std::unique_ptr<dtCrowd, Free> crowd_;
   std::unique_ptr<dtNavMeshQuery, Free>
-      query_;  // for the slides of follow(); the crowd's is its own
+      query_;                            // for the slides of follow(); the crowd's is its own
+  std::vector<unsigned char> steering_;  // each agent's Detour flags, avoidance when wanted
+  PathQueries queries_;
   int capacity_;
   float maxRadius_;
   int count_ = 0;

@@ -18,6 +18,9 @@ namespace {
 constexpr int kFirstCapacity = 32;  // agents; a full crowd is made anew twice as large
 constexpr float kArrival = 0.05f;   // metres: Detour slows down ever more near the end
 constexpr float kWarp = 1e-3f;      // metres: a larger move since the last frame came from code
+// A chased target moves a step a frame: while it stays within this share of the way left of
+// where the path ends, the way there bends little and the path is kept as it is.
+constexpr float kReplanShare = 0.125f;
 }  // namespace
 
 Navigation::Navigation(World& world, NavMeshSettings settings)
@@ -64,7 +67,7 @@ std::shared_ptr<NavMesh> Navigation::build(const std::vector<SceneObject*>& root
 }
 
 void Navigation::useMesh(std::shared_ptr<NavMesh> mesh, const Scene* owner) {
-  crowd_.reset();  // before the mesh it steers over can go
+  dropCrowd();  // before the mesh it steers over can go
   for (NavAgent* agent : agents_) agent->crowdIndex_ = -1;
   mesh_ = std::move(mesh);
   meshScene_ = mesh_ ? owner : nullptr;
@@ -76,12 +79,28 @@ void Navigation::useMesh(std::shared_ptr<NavMesh> mesh, const Scene* owner) {
 void Navigation::makeCrowd(int capacity, float maxRadius) {
   for (const NavAgent* agent : agents_) maxRadius = std::max(maxRadius, agent->shape().radius);
   while (static_cast<size_t>(capacity) < agents_.size()) capacity *= 2;
-  crowd_.reset();
+  dropCrowd();
   crowd_ = std::make_unique<NavCrowd>(*mesh_, capacity, maxRadius);
   for (NavAgent* agent : agents_) {
     agent->crowdIndex_ = -1;
     join(*agent);
   }
+}
+
+void Navigation::dropCrowd() {
+  if (!crowd_) return;
+  pastQueries_.searches += crowd_->queries().searches;
+  pastQueries_.slides += crowd_->queries().slides;
+  crowd_.reset();
+}
+
+PathQueries Navigation::pathQueries() const {
+  PathQueries all = pastQueries_;
+  if (crowd_) {
+    all.searches += crowd_->queries().searches;
+    all.slides += crowd_->queries().slides;
+  }
+  return all;
 }
 
 void Navigation::join(NavAgent& agent) {
@@ -106,12 +125,19 @@ bool Navigation::head(NavAgent& agent, glm::vec3 target) {
   const int index = agent.crowdIndex_;
   if (!crowd_->onMesh(index)) return false;
   // A stopped agent learns where to go, and sets off when it resumes.
-  const auto point = agent.stopped_ ? crowd_->snap(target) : crowd_->moveTo(index, target);
+  const auto point =
+      agent.stopped_ ? crowd_->snap(target) : crowd_->moveTo(index, target, slack(agent));
   if (!point) return false;
   agent.destination_ = *point;
   agent.remaining_ = glm::distance(agent.sceneObject().position(), *point);
   agent.hasPath_ = true;
   return true;
+}
+
+float Navigation::slack(const NavAgent& agent) {
+  if (!agent.hasPath_) return 0.0f;
+  const float left = agent.remaining_ - std::max(agent.stoppingDistance, 0.0f);
+  return std::max(left * kReplanShare, 0.0f);
 }
 
 // Takes in what changed since the last frame: a move by code, other fields.

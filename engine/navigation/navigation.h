@@ -41,6 +41,8 @@ class Navigation final : public WorldService {
   // How many meshes were made so far: a scene taken from the cache makes none.
   [[nodiscard]] int meshBuilds() const { return builds_; }
   [[nodiscard]] size_t agentCount() const { return agents_.size(); }
+  // The path queries asked for the agents so far, over every crowd.
+  [[nodiscard]] PathQueries pathQueries() const;
 
   void animate(float dt) override;
   void sceneLoaded(Scene& scene) override;
@@ -56,12 +58,14 @@ class Navigation final : public WorldService {
   std::shared_ptr<NavMesh> build(const std::vector<SceneObject*>& roots, const std::string& source);
   void useMesh(std::shared_ptr<NavMesh> mesh, const Scene* owner);
   void makeCrowd(int capacity, float maxRadius);
+  void dropCrowd();
   void join(NavAgent& agent);
   void leave(NavAgent& agent);
   void follow(NavAgent& agent);
   void place(NavAgent& agent, float dt);
   void walkStraight(NavAgent& agent, float dt);
   bool head(NavAgent& agent, glm::vec3 target);
+  [[nodiscard]] static float slack(const NavAgent& agent);
 
   World& world_;
   NavMeshSettings settings_;
@@ -70,6 +74,7 @@ class Navigation final : public WorldService {
   const Scene* meshScene_ = nullptr;  // the scene whose unloading takes the mesh away
   std::unique_ptr<NavCrowd> crowd_;   // over mesh_, when there is one
   std::vector<NavAgent*> agents_;     // enabled agents: each leaves on disable
+  PathQueries pastQueries_;           // of the crowds made before this one
   int builds_ = 0;
 };
 
