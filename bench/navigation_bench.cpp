@@ -2,6 +2,7 @@
 // destination as soon as it arrives.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -14,12 +15,14 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "engine/core/modules.h"
 #include "engine/core/world.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_crowd.h"
 #include "engine/navigation/navigation.h"
 #include "engine/navigation/navigation_bounds.h"
 #include "engine/physics/collider.h"
+#include "engine/scene/assets.h"
 
 namespace {
 
@@ -161,38 +164,68 @@ double percentile(std::vector<double> samples, double fraction) {
   return samples[static_cast<size_t>(rank)];
 }
 
+double threadSeconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
+}
+
+// The crowd settings an enemy template gives its kind; the engine's defaults for none.
+engine::AgentShape crowdSettings(const char* kind) {
+  if (kind == nullptr) return engine::NavAgent().shape();
+  engine::WorldConfig config;
+  config.modules = engine::linkedModules();
+  engine::World content(config);
+  return content.assets().getTemplate(kind).find<engine::NavAgent>()->shape();
+}
+
 // 1,000 agents chasing one target that runs round the middle of the town, each told the
 // target's position every frame as a chasing enemy does: the frame's agents phase with those
-// calls, its mean and 99th percentile, and how many chasers are within 8 m of the target.
+// calls, its mean and 99th percentile (also of the thread's own time, which other programs
+// on the core do not lengthen), the path queries asked per frame, and how many chasers are
+// within 8 m of the target. The argument picks the crowd settings: the engine's defaults,
+// or an enemy kind's.
 void BM_NavigationChasers(benchmark::State& state) {
   constexpr int kChasers = 1000;
   constexpr float kCircle = 15.0f, kTargetSpeed = 5.0f;
+  constexpr const char* kKinds[] = {nullptr, "EnemyRobot", "EnemyZombie"};
+  const engine::AgentShape kind = crowdSettings(kKinds[state.range(0)]);
   Town town;
   town.navigation().buildFromLoadedScenes();
   std::vector<engine::NavAgent*> chasers;
   for (int i = 0; i < kChasers; ++i) {
     engine::SceneObject& object = town.world().createObject("Chaser");
     object.setPosition(town.streetPoint());
-    chasers.push_back(&object.add<engine::NavAgent>());
+    auto& chaser = object.add<engine::NavAgent>();
+    chaser.neighbourRadii = kind.neighbourRadii;
+    chaser.avoidance = kind.avoidance;
+    chaser.separation = kind.separation;
+    chasers.push_back(&chaser);
   }
   double t = 0.0;
   const auto target = [&] {
     const double a = t * kTargetSpeed / kCircle;
     return glm::vec3(kCircle * std::cos(a), 0.0f, kCircle * std::sin(a));
   };
+  double cpu = 0.0;  // the thread's time in the last frame
   const auto frame = [&] {
     t += kFrame;
     const glm::vec3 at = target();
+    const double cpuBegin = threadSeconds();
     const auto begin = Clock::now();
     for (engine::NavAgent* chaser : chasers) chaser->setDestination(at);
     town.navigation().animate(kFrame);
-    return seconds(Clock::now() - begin);
+    const double spent = seconds(Clock::now() - begin);
+    cpu = threadSeconds() - cpuBegin;
+    return spent;
   };
   for (int i = 0; i < 20 * 60; ++i) frame();  // twenty seconds: they have gathered round it
-  std::vector<double> samples;
+  const engine::PathQueries warm = town.navigation().pathQueries();
+  std::vector<double> samples, cpuSamples;
   for (auto _ : state) {
     const double spent = frame();
     samples.push_back(spent * 1e3);
+    cpuSamples.push_back(cpu * 1e3);
     state.SetIterationTime(spent);
   }
   int near = 0;
@@ -201,11 +234,21 @@ void BM_NavigationChasers(benchmark::State& state) {
   }
   double sum = 0;
   for (double ms : samples) sum += ms;
-  state.counters["ms_per_frame"] = sum / static_cast<double>(samples.size());
+  const auto frames = static_cast<double>(samples.size());
+  const engine::PathQueries queries = town.navigation().pathQueries();
+  state.counters["ms_per_frame"] = sum / frames;
   state.counters["p99_ms"] = percentile(samples, 0.99);
+  state.counters["p99_cpu_ms"] = percentile(cpuSamples, 0.99);
+  state.counters["searches_per_frame"] =
+      static_cast<double>(queries.searches - warm.searches) / frames;
+  state.counters["slides_per_frame"] = static_cast<double>(queries.slides - warm.slides) / frames;
   state.counters["within_8m"] = near;
 }
 BENCHMARK(BM_NavigationChasers)
+    ->ArgName("kind")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
     ->UseManualTime()
     ->Iterations(kFrames)
     ->Unit(benchmark::kMillisecond);
