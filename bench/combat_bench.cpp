@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/thread_clock.h"
 #include "combat/enemy_wrapper.h"
 #include "combat/generic_ai.h"
 #include "combat/weapon_shooter.h"
@@ -196,11 +197,13 @@ void BM_CombatFrame(benchmark::State& state) {
   for (int i = 0; i < kWarmUpFrames; ++i) battle.frame();
   const size_t warm = heapInUse();
   Clock::duration total{};
-  std::vector<double> samples;
+  std::vector<double> samples, cpuSamples;
   for (auto _ : state) {
+    const double cpuBegin = bench::threadSeconds();
     const auto begin = Clock::now();
     battle.frame();
     const auto spent = Clock::now() - begin;
+    cpuSamples.push_back((bench::threadSeconds() - cpuBegin) * 1e3);
     total += spent;
     samples.push_back(std::chrono::duration<double, std::milli>(spent).count());
     state.SetIterationTime(std::chrono::duration<double>(spent).count());
@@ -208,8 +211,11 @@ void BM_CombatFrame(benchmark::State& state) {
   const double ms = std::chrono::duration<double, std::milli>(total).count() /
                     static_cast<double>(state.iterations());
   std::sort(samples.begin(), samples.end());
+  std::sort(cpuSamples.begin(), cpuSamples.end());
   state.counters["ms_per_frame"] = ms;
   state.counters["p99_ms"] = samples[(samples.size() - 1) * 99 / 100];
+  // The thread's own time: other programs on the core do not lengthen it.
+  state.counters["p99_cpu_ms"] = cpuSamples[(cpuSamples.size() - 1) * 99 / 100];
   state.counters["near_player_8m"] = battle.nearPlayer(8.0f);
   state.counters["us_per_enemy"] = ms * 1e3 / enemies;
   state.counters["heap_MiB"] = static_cast<double>(warm - before) / (1024.0 * 1024.0);

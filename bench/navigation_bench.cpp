@@ -2,7 +2,6 @@
 // destination as soon as it arrives.
 #include <benchmark/benchmark.h>
 #include <malloc.h>
-#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -15,6 +14,7 @@
 #include <glm/geometric.hpp>
 #include <glm/vec3.hpp>
 
+#include "bench/thread_clock.h"
 #include "engine/core/modules.h"
 #include "engine/core/world.h"
 #include "engine/navigation/nav_agent.h"
@@ -164,12 +164,6 @@ double percentile(std::vector<double> samples, double fraction) {
   return samples[static_cast<size_t>(rank)];
 }
 
-double threadSeconds() {
-  timespec now{};
-  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
-  return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
-}
-
 // The crowd settings an enemy template gives its kind; the engine's defaults for none.
 engine::AgentShape crowdSettings(const char* kind) {
   if (kind == nullptr) return engine::NavAgent().shape();
@@ -211,12 +205,12 @@ void BM_NavigationChasers(benchmark::State& state) {
   const auto frame = [&] {
     t += kFrame;
     const glm::vec3 at = target();
-    const double cpuBegin = threadSeconds();
+    const double cpuBegin = bench::threadSeconds();
     const auto begin = Clock::now();
     for (engine::NavAgent* chaser : chasers) chaser->setDestination(at);
     town.navigation().animate(kFrame);
     const double spent = seconds(Clock::now() - begin);
-    cpu = threadSeconds() - cpuBegin;
+    cpu = bench::threadSeconds() - cpuBegin;
     return spent;
   };
   for (int i = 0; i < 20 * 60; ++i) frame();  // twenty seconds: they have gathered round it
