@@ -194,6 +194,7 @@ void BM_NavigationChasers(benchmark::State& state) {
     chaser.neighbourRadii = kind.neighbourRadii;
     chaser.avoidance = kind.avoidance;
     chaser.separation = kind.separation;
+    chaser.shortcuts = kind.shortcuts;
     chasers.push_back(&chaser);
   }
   double t = 0.0;

@@ -20,6 +20,7 @@ void NavAgent::reflect(Reflect<NavAgent>& r) {
       .field("neighbourRadii", &NavAgent::neighbourRadii)
       .field("avoidance", &NavAgent::avoidance)
       .field("separation", &NavAgent::separation)
+      .field("shortcuts", &NavAgent::shortcuts)
       .op("SetDestination", &NavAgent::setDestination)
       .op("Stop", &NavAgent::stop)
       .op("Resume", &NavAgent::resume)
@@ -46,9 +47,10 @@ void NavAgent::setStopped(bool stopped) {
 }
 
 AgentShape NavAgent::shape() const {
-  return {std::max(speed, 0.0f),          std::max(acceleration, 0.0f),   std::max(radius, 0.0f),
-          std::max(height, kLeastHeight), std::max(neighbourRadii, 1.0f), avoidance,
-          std::max(separation, 0.0f)};
+  return {std::max(speed, 0.0f),          std::max(acceleration, 0.0f),
+          std::max(radius, 0.0f),         std::max(height, kLeastHeight),
+          std::max(neighbourRadii, 1.0f), avoidance,
+          std::max(separation, 0.0f),     shortcuts};
 }
 
 void NavAgent::onEnable() {

@@ -28,6 +28,7 @@ class NavAgent final : public Component {
   float neighbourRadii = 8.0f;  // others this many radii away are steered round (1 at least)
   AvoidanceQuality avoidance = AvoidanceQuality::Medium;
   float separation = 0.0f;  // how hard it keeps off others standing near; 0: not at all
+  bool shortcuts = true;    // looks down its path each step for a shorter way than planned
 
   // Plans a way to the point on the mesh nearest target; false when there is no such point
   // or this agent is not enabled or not on the mesh. A stopped agent stays stopped.

@@ -29,8 +29,7 @@ constexpr int kFollowNodes = 64;       // a slide of a metre crosses few polygon
 constexpr unsigned char kAvoidance = DT_CROWD_OBSTACLE_AVOIDANCE;
 // No separation unless asked: it pushes agents standing near each other off their
 // destinations.
-constexpr unsigned char kSteering =
-    DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+constexpr unsigned char kSteering = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OPTIMIZE_TOPO;
 
 glm::vec3 vec(const float* v) {
   return {v[0], v[1], v[2]};
@@ -40,6 +39,8 @@ unsigned char steeringFlags(const AgentShape& shape) {
   unsigned char flags = kSteering;
   if (shape.avoidance != AvoidanceQuality::None) flags |= kAvoidance;
   if (shape.separation > 0.0f) flags |= DT_CROWD_SEPARATION;
+  // A ray cast along the path each step: a tenth of a crowd's update on long town paths.
+  if (shape.shortcuts) flags |= DT_CROWD_OPTIMIZE_VIS;
   return flags;
 }
 

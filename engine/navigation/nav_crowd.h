@@ -27,6 +27,7 @@ struct AgentShape {
   float neighbourRadii = 8.0f;  // others this many radii away are steered round
   AvoidanceQuality avoidance = AvoidanceQuality::Medium;
   float separation = 0.0f;  // how hard it keeps away from others; 0: not at all
+  bool shortcuts = true;    // looks down its path each step for a shorter way
   friend bool operator==(const AgentShape&, const AgentShape&) = default;
 };
 

@@ -74,9 +74,10 @@ TEST_F(NavigationCrowdTest, AgentsOfEveryAvoidanceQualityCrossAFileComingTheOthe
     AvoidanceQuality avoidance;
     float neighbourRadii;
     float separation;
+    bool shortcuts = true;
   };
   const Case cases[] = {{AvoidanceQuality::None, 8, 0},
-                        {AvoidanceQuality::Low, 3, 0},
+                        {AvoidanceQuality::Low, 3, 0, false},
                         {AvoidanceQuality::Medium, 8, 0},
                         {AvoidanceQuality::High, 12, 0},
                         {AvoidanceQuality::Medium, 4, 2}};
@@ -90,6 +91,7 @@ TEST_F(NavigationCrowdTest, AgentsOfEveryAvoidanceQualityCrossAFileComingTheOthe
       walker.avoidance = c.avoidance;
       walker.neighbourRadii = c.neighbourRadii;
       walker.separation = c.separation;
+      walker.shortcuts = c.shortcuts;
       walkers.emplace_back(&walker, glm::vec3(x, 0, 10 * side));
       ASSERT_TRUE(walker.setDestination(walkers.back().second));
     }
