@@ -61,6 +61,12 @@ class SceneObject final : public Entity {
   void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
   [[nodiscard]] glm::quat localRotation() const { return localRotation_; }
   void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+  // Starts loading the parent and the transform, for walks over many objects. (Always inlined:
+  // GCC takes a function that only prefetches for one without effects and drops its calls.)
+  [[gnu::always_inline]] void prefetchTransform() const {
+    __builtin_prefetch(&parent_);
+    __builtin_prefetch(reinterpret_cast<const char*>(&localScale_ + 1) - 1);
+  }
   // For a rotation already of unit length (a physics body's): taken as it is.
   void setLocalPose(glm::vec3 p, glm::quat unitRotation) {
     localPosition_ = p;

@@ -43,13 +43,6 @@ struct ActivationState : btCollisionObject {
 // takes a function that only prefetches for one without effects and drops its calls.)
 constexpr size_t kAhead = 8;
 
-// Starts loading the object's parent and transform (declared between its parent and its
-// components).
-[[gnu::always_inline]] inline void prefetchTransform(const SceneObject& o) {
-  __builtin_prefetch(reinterpret_cast<const char*>(&o.children()) - sizeof(void*));
-  __builtin_prefetch(reinterpret_cast<const char*>(&o.components()) - 1);
-}
-
 // What the write-back reads of a body: its activation state; and, unless it slept at the last
 // write-back (and most likely sleeps on), its Bullet pose and its object.
 [[gnu::always_inline]] inline void prefetchPull(const BodyPose& p) {
@@ -59,7 +52,7 @@ constexpr size_t kAhead = 8;
   const auto* transform = reinterpret_cast<const char*>(&p.dynamic->getWorldTransform());
   __builtin_prefetch(transform);
   __builtin_prefetch(transform + sizeof(btTransform) - 1);
-  prefetchTransform(*p.object);
+  p.object->prefetchTransform();
 }
 
 // What syncBody reads of a body, in the order each step needs the one before it in the cache:
@@ -68,7 +61,7 @@ constexpr size_t kAhead = 8;
 [[gnu::always_inline]] inline void prefetchPush(const BodyPose& p) {
   __builtin_prefetch(p.record);
   __builtin_prefetch(&p.record->inWorld);
-  prefetchTransform(*p.object);
+  p.object->prefetchTransform();
 }
 [[gnu::always_inline]] inline void prefetchPushFields(const BodyRecord& b) {
   __builtin_prefetch(&b.rigidBody->mass);
