@@ -35,6 +35,11 @@ struct AgentShape {
 struct PathQueries {
   std::int64_t searches = 0;  // a path planned anew
   std::int64_t slides = 0;    // a path's end moved along the surface
+  PathQueries& operator+=(const PathQueries& other) {
+    searches += other.searches;
+    slides += other.slides;
+    return *this;
+  }
 };
 
 // A Detour crowd over one mesh, for a fixed number of agents up to a fixed radius: the

@@ -89,17 +89,13 @@ void Navigation::makeCrowd(int capacity, float maxRadius) {
 
 void Navigation::dropCrowd() {
   if (!crowd_) return;
-  pastQueries_.searches += crowd_->queries().searches;
-  pastQueries_.slides += crowd_->queries().slides;
+  pastQueries_ += crowd_->queries();
   crowd_.reset();
 }
 
 PathQueries Navigation::pathQueries() const {
   PathQueries all = pastQueries_;
-  if (crowd_) {
-    all.searches += crowd_->queries().searches;
-    all.slides += crowd_->queries().slides;
-  }
+  if (crowd_) all += crowd_->queries();
   return all;
 }
 
