@@ -6,8 +6,8 @@
 #include "ads/tarpon_manager.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store.h"
-#include "gameplay/progress_keys.h"
 #include "platform/services/tarpon_network.h"
+#include "shared/progress_keys.h"
 
 namespace ads {
 

@@ -8,9 +8,9 @@
 #include "engine/core/math.h"
 #include "engine/store/store.h"
 #include "engine/tween/tweens.h"
-#include "frontend/audio_script.h"
 #include "frontend/panel_transitions.h"
-#include "gameplay/progress_keys.h"
+#include "shared/audio_script.h"
+#include "shared/progress_keys.h"
 
 namespace frontend {
 
@@ -151,7 +151,7 @@ void characterSelectionScript::RightButtonFun() {
 // One step along the row, never past either end.
 void characterSelectionScript::browse(int step) {
   Deactivateall();
-  arrowSound(world());
+  shared::arrowSound(world());
   const int next = characterIndex() + step;
   if (next >= 0 && static_cast<size_t>(next) < characters.size()) characterIndex() = next;
   showCharacter(characterIndex());
@@ -171,20 +171,20 @@ void characterSelectionScript::showCharacter(int index) {
 
 void characterSelectionScript::Next() {
   if (!shownIsOwned()) {
-    clickSound(world());
+    shared::clickSound(world());
     engine::setActive(unlockPanel, true);
     return;
   }
   world().store().setInt(progress::Selectedcharacter, characterIndex() + 1);
   Deactivateall();
   DoLoadingAnimation(nextPanel);
-  playButtonSound(world());
+  shared::playButtonSound(world());
 }
 
 // Buying an owned character, or with fewer coins than the price, charges nothing and says
 // there is not enough cash.
 void characterSelectionScript::BuyButton() {
-  clickSound(world());
+  shared::clickSound(world());
   const characterInfo* info = shownInfo();
   engine::PersistentStore& store = world().store();
   const int balance = store.getInt(progress::TotalEarning);
@@ -206,24 +206,24 @@ void characterSelectionScript::BuyButton() {
 
 void characterSelectionScript::Yes() {
   BuyButton();
-  clickSound(world());
+  shared::clickSound(world());
   engine::setActive(unlockPanel, false);
   CheckLocks();
 }
 
 void characterSelectionScript::NO() {
-  clickSound(world());
+  shared::clickSound(world());
   engine::setActive(unlockPanel, false);
   CheckLocks();
 }
 
 void characterSelectionScript::OK() {
-  clickSound(world());
+  shared::clickSound(world());
   engine::setActive(insufficientCashPanel, false);
 }
 
 void characterSelectionScript::Back() {
-  clickSound(world());
+  shared::clickSound(world());
   if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->ShowInterstitial();
   DoLoadingAnimation(previousPanel);
 }

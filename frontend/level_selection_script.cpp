@@ -6,9 +6,9 @@
 
 #include "ads/ads_plugin_script.h"
 #include "engine/store/store.h"
-#include "frontend/audio_script.h"
 #include "frontend/panel_transitions.h"
-#include "gameplay/progress_keys.h"
+#include "shared/audio_script.h"
+#include "shared/progress_keys.h"
 
 namespace frontend {
 
@@ -91,7 +91,7 @@ void LevelSelectionScript::pick(int level) {
 }
 
 void LevelSelectionScript::NextButtonFunction() {
-  clickSound(world());
+  shared::clickSound(world());
   if (isLocked(levelNum)) {
     engine::setActive(lockLevelPanel, true);
     return;
@@ -101,12 +101,12 @@ void LevelSelectionScript::NextButtonFunction() {
 }
 
 void LevelSelectionScript::OkButtonClick() {
-  clickSound(world());
+  shared::clickSound(world());
   engine::setActive(lockLevelPanel, false);
 }
 
 void LevelSelectionScript::BackButton() {
-  clickSound(world());
+  shared::clickSound(world());
   engine::setActive(loading, true);
   startSequence(WaitForLoading(previousPanel));
   if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->ShowInterstitial();
@@ -122,13 +122,13 @@ void LevelSelectionScript::DoLoadingAnimationForNext(engine::Ref<engine::SceneOb
 }
 
 void LevelSelectionScript::TapToLoadButton() {
-  clickSound(world());
+  shared::clickSound(world());
   startSequence(Wait());
 }
 
 // The newly unlocked level may be picked at once; its lock icon goes at the next opening.
 void LevelSelectionScript::Unlocklevelbutton() {
-  clickSound(world());
+  shared::clickSound(world());
   engine::PersistentStore& store = world().store();
   store.setInt(progress::UnlockedLevel, store.getInt(progress::UnlockedLevel) + 1);
   store.setInt(progress::UnlockLevelAdd, 1);

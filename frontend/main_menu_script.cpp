@@ -1,9 +1,9 @@
 #include "frontend/main_menu_script.h"
 
 #include "ads/ads_plugin_script.h"
-#include "frontend/audio_script.h"
 #include "frontend/panel_transitions.h"
 #include "rewards/daily_rewardds.h"
+#include "shared/audio_script.h"
 
 namespace frontend {
 
@@ -38,7 +38,7 @@ void MainMenuScript::update() {
 
 // The interstitial is asked for after the transition has begun, so it opens over it.
 void MainMenuScript::PlayButton() {
-  clickSound(world());
+  shared::clickSound(world());
   engine::setActive(loading, true);
   startSequence(WaitForLoading(nextPanel));
   if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->ShowInterstitial();
@@ -49,27 +49,27 @@ void MainMenuScript::DoLoadingAnimation(engine::Ref<engine::SceneObject> objectT
 }
 
 void MainMenuScript::OpenDailyReward() {
-  clickSound(world());
+  shared::clickSound(world());
   engine::setActive(dailyRewardPanel, true);
 }
 
 void MainMenuScript::Exitbtn() {
-  clickSound(world());
+  shared::clickSound(world());
   engine::setActive(exitDialogue, true);
 }
 
 void MainMenuScript::YesButton() {
-  clickSound(world());
+  shared::clickSound(world());
   world().app().quit();
 }
 
 void MainMenuScript::NoButton() {
-  clickSound(world());
+  shared::clickSound(world());
   engine::setActive(exitDialogue, false);
 }
 
 void MainMenuScript::OpenPrivacyPolicy() {
-  clickSound(world());
+  shared::clickSound(world());
   if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->ShowPrivacyDialog();
 }
 

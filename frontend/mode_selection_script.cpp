@@ -3,10 +3,10 @@
 #include "ads/ads_plugin_script.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store.h"
-#include "frontend/audio_script.h"
 #include "frontend/game_mode.h"
 #include "frontend/panel_transitions.h"
-#include "gameplay/progress_keys.h"
+#include "shared/audio_script.h"
+#include "shared/progress_keys.h"
 
 namespace frontend {
 
@@ -32,7 +32,7 @@ void ModeSelectionScript::reflect(engine::Reflect<ModeSelectionScript>& r) {
 
 // The mission transition starts before "Mode" is written.
 void ModeSelectionScript::SelectMode(int modeNo) {
-  clickSound(world());
+  shared::clickSound(world());
   if (modeNo == static_cast<int>(GameMode::MissionMode)) MissionMode();
   world().store().setInt(progress::Mode, modeNo);
 }
@@ -50,14 +50,14 @@ void ModeSelectionScript::OpenWorldMode() {
 }
 
 void ModeSelectionScript::BackButton() {
-  clickSound(world());
+  shared::clickSound(world());
   engine::setActive(loading, true);
   DoLoadingAnimation(previousPanel);
   if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->ShowInterstitial();
 }
 
 void ModeSelectionScript::TapToLoadButton() {
-  clickSound(world());
+  shared::clickSound(world());
   startSequence(WaitForOpenWorldLoading());
 }
 

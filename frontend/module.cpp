@@ -1,5 +1,4 @@
 #include "engine/core/modules.h"
-#include "frontend/audio_script.h"
 #include "frontend/character_info.h"
 #include "frontend/character_selection_script.h"
 #include "frontend/cross_promotion_handler.h"
@@ -17,7 +16,7 @@
 namespace frontend {
 
 void registerModule(engine::Modules& modules) {
-  modules.types<AudioScript, OnEnableDisableButton, OnEnableDisableDialogues>();
+  modules.types<OnEnableDisableButton, OnEnableDisableDialogues>();
   modules.types<OnEnableDisableEventHandler, LinkText, CrossPromotionHandler>();
   modules.types<SplashController, MainMenuScript, LoadingScript>();
   modules.types<ModeSelectionScript, LevelSelectionScript>();

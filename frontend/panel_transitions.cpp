@@ -6,7 +6,7 @@
 
 #include "engine/scene/scene_manager.h"
 #include "engine/tween/tweens.h"
-#include "frontend/audio_script.h"
+#include "shared/audio_script.h"
 
 namespace frontend {
 
@@ -17,7 +17,7 @@ constexpr float kProgressScale = 112.0f;
 }  // namespace
 
 void openLink(engine::World& world, const std::string& url) {
-  clickSound(world);
+  shared::clickSound(world);
   world.app().openUrl(url);
 }
 
@@ -57,7 +57,7 @@ engine::Sequence tapToLoadTransition(engine::World& world, TapToLoad transition)
   engine::setActive(transition.bgMusic, false);
   engine::setActive(transition.loadingText, false);
   if (transition.bar) transition.bar->sceneObject().setActive(false);
-  playButtonSound(world);
+  shared::playButtonSound(world);
 }
 
 engine::Sequence loadSceneWithProgress(engine::World& world, std::string scene,

@@ -4,7 +4,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store.h"
 #include "frontend/panel_transitions.h"
-#include "gameplay/progress_keys.h"
+#include "shared/progress_keys.h"
 
 namespace frontend {
 

@@ -5,7 +5,7 @@
 #include "ads/ads_plugin_script.h"
 #include "engine/store/store.h"
 #include "frontend_second/sounds.h"
-#include "gameplay/progress_keys.h"
+#include "shared/progress_keys.h"
 
 namespace frontend_second {
 

@@ -8,9 +8,9 @@
 #include "engine/camera/camera.h"
 #include "engine/store/store.h"
 #include "engine/tween/tween_animation.h"
-#include "frontend/audio_script.h"
 #include "frontend_second/content_index.h"
-#include "gameplay/progress_keys.h"
+#include "shared/audio_script.h"
+#include "shared/progress_keys.h"
 
 namespace frontend_second {
 
@@ -136,13 +136,13 @@ void GameManagerScript::Resume() {
 }
 
 void GameManagerScript::RateUs(std::string URL) {
-  frontend::clickSound(world());
+  shared::clickSound(world());
   world().store().setInt(progress::RateUs, 1);
   world().app().openUrl(std::move(URL));
 }
 
 void GameManagerScript::OpenURL(std::string URL) {
-  frontend::clickSound(world());
+  shared::clickSound(world());
   world().app().openUrl(std::move(URL));
 }
 

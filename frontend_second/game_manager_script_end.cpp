@@ -5,10 +5,10 @@
 #include "engine/animation/animator.h"
 #include "engine/store/store.h"
 #include "engine/tween/tweens.h"
-#include "frontend/audio_script.h"
 #include "frontend_second/game_manager_script.h"
-#include "gameplay/progress_keys.h"
 #include "gameplay/scene_names.h"
+#include "shared/audio_script.h"
+#include "shared/progress_keys.h"
 
 namespace frontend_second {
 
@@ -41,7 +41,7 @@ void GameManagerScript::NextButton() {
   engine::setActive(loadingPanel, true);
   world().clock().setTimeScale(1.0f);
   setListenerVolume(1.0f);
-  frontend::clickSound(world());
+  shared::clickSound(world());
   engine::PersistentStore& store = world().store();
   const int level = store.getInt(progress::Level);
   if (level >= kLastLevel) {

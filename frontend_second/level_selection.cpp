@@ -6,8 +6,8 @@
 #include "engine/store/store.h"
 #include "frontend_second/content_index.h"
 #include "frontend_second/sounds.h"
-#include "gameplay/progress_keys.h"
 #include "gameplay/scene_names.h"
+#include "shared/progress_keys.h"
 
 namespace frontend_second {
 

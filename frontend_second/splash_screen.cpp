@@ -3,8 +3,8 @@
 #include "ads/ads_plugin_script.h"
 #include "engine/store/store.h"
 #include "frontend_second/loading_steps.h"
-#include "gameplay/progress_keys.h"
 #include "gameplay/scene_names.h"
+#include "shared/progress_keys.h"
 
 namespace frontend_second {
 

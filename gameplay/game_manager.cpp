@@ -8,8 +8,8 @@
 #include "engine/store/store.h"
 #include "engine/tween/reveal_text.h"
 #include "gameplay/audio_handler.h"
-#include "gameplay/progress_keys.h"
 #include "platform/rig/axis_provider.h"
+#include "shared/progress_keys.h"
 
 namespace gameplay {
 

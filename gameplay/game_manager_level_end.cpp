@@ -5,8 +5,8 @@
 #include "engine/tween/tweens.h"
 #include "gameplay/audio_handler.h"
 #include "gameplay/game_manager.h"
-#include "gameplay/progress_keys.h"
 #include "gameplay/scene_names.h"
+#include "shared/progress_keys.h"
 
 namespace gameplay {
 

@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include "engine/store/store.h"
-#include "frontend/audio_script.h"
-#include "gameplay/progress_keys.h"
 #include "rewards/claim_reward_panel.h"
 #include "rewards/manager_for_rewards.h"
+#include "shared/audio_script.h"
+#include "shared/progress_keys.h"
 
 namespace rewards {
 
@@ -141,7 +141,7 @@ void DailyRewardds::ClaimReward() {
   setLastClaimTime(world().clock().universalTime());
   setCurrentStreak((currentStreak() + 1) % maxStreakCount);
   UpdateRewardsState();
-  frontend::clickSound(world());
+  shared::clickSound(world());
 }
 
 void DailyRewardds::pay(const Rewardd& reward) {

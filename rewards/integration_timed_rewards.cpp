@@ -1,9 +1,9 @@
 #include "rewards/integration_timed_rewards.h"
 
 #include "engine/store/store.h"
-#include "gameplay/progress_keys.h"
 #include "platform/prizes/prize_board.h"
 #include "rewards/prize_claims.h"
+#include "shared/progress_keys.h"
 
 namespace rewards {
 

@@ -2,7 +2,7 @@
 
 #include "engine/store/store.h"
 #include "engine/text/format.h"
-#include "gameplay/progress_keys.h"
+#include "shared/progress_keys.h"
 
 namespace rewards {
 

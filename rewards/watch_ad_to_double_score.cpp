@@ -5,8 +5,8 @@
 #include "engine/store/store.h"
 #include "engine/tween/tweens.h"
 #include "gameplay/game_manager.h"
-#include "gameplay/progress_keys.h"
 #include "rewards/rewarded_ad_listener.h"
+#include "shared/progress_keys.h"
 
 namespace rewards {
 

@@ -1,8 +1,8 @@
 #include "rewards/watch_video_script.h"
 
 #include "engine/store/store.h"
-#include "gameplay/progress_keys.h"
 #include "rewards/rewarded_ad_listener.h"
+#include "shared/progress_keys.h"
 
 namespace rewards {
 

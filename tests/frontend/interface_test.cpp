@@ -23,7 +23,7 @@ struct Interface : testing::Test, gametest::MenuWorld {
 
 TEST_F(Interface, SoundPlayerPlaysEachClipOverTheOthers) {
   world.step();
-  auto* sounds = world.instance<AudioScript>();
+  auto* sounds = world.instance<shared::AudioScript>();
   ASSERT_NE(sounds, nullptr);
   sounds->PlayClickSound();
   sounds->PlayClickSound();
@@ -36,10 +36,10 @@ TEST_F(Interface, SoundPlayerPlaysEachClipOverTheOthers) {
   EXPECT_EQ(plays("star"), 1u);
 
   // A later player takes over; without any, the panels' sounds are skipped.
-  auto& later = world.createObject("LaterSounds").add<AudioScript>();
-  EXPECT_EQ(world.instance<AudioScript>(), &later);
+  auto& later = world.createObject("LaterSounds").add<shared::AudioScript>();
+  EXPECT_EQ(world.instance<shared::AudioScript>(), &later);
   world.destroy(later.sceneObject());
-  clickSound(world);
+  shared::clickSound(world);
   EXPECT_EQ(plays("click"), 2u);
 }
 

@@ -8,7 +8,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_source.h"
 #include "engine/scene/assets.h"
-#include "frontend/audio_script.h"
+#include "shared/audio_script.h"
 #include "tests/rewards/game_world.h"
 
 namespace gametest {
@@ -26,7 +26,7 @@ struct MenuWorld {
 
   MenuWorld() {
     soundPlayer.add<engine::AudioSource>();
-    auto& sounds = soundPlayer.add<frontend::AudioScript>();
+    auto& sounds = soundPlayer.add<shared::AudioScript>();
     auto& clips = world.assets();
     sounds.clickClip = &clips.get<engine::AudioClip>("click");
     sounds.playClip = &clips.get<engine::AudioClip>("play");

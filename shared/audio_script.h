@@ -5,7 +5,7 @@
 #include "engine/core/world.h"
 #include "engine/reflect/reflect.h"
 
-namespace frontend {
+namespace shared {
 
 // The menu's sound player: four one-shot sounds on the audio source of its object, each
 // played over whatever else sounds. The one that woke last is the instance.
@@ -36,4 +36,4 @@ void clickSound(engine::World& world);
 void playButtonSound(engine::World& world);
 void arrowSound(engine::World& world);
 
-}  // namespace frontend
+}  // namespace shared

@@ -1,6 +1,6 @@
-#include "frontend/audio_script.h"
+#include "shared/audio_script.h"
 
-namespace frontend {
+namespace shared {
 
 void AudioScript::reflect(engine::Reflect<AudioScript>& r) {
   r.singleton(engine::SingletonRule::TakeLatest)
@@ -35,4 +35,4 @@ void arrowSound(engine::World& world) {
   if (auto* sounds = world.instance<AudioScript>()) sounds->PlaySettingsClickSound();
 }
 
-}  // namespace frontend
+}  // namespace shared

@@ -1,0 +1,10 @@
+#include "engine/core/modules.h"
+#include "shared/audio_script.h"
+
+namespace shared {
+
+void registerModule(engine::Modules& modules) {
+  modules.types<AudioScript>();
+}
+
+}  // namespace shared
