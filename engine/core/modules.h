@@ -46,7 +46,8 @@ class Modules {
 [[nodiscard]] std::shared_ptr<const Modules> engineModules();
 
 // Every module linked into this program, registered once. Defined by the module list that
-// the build generates (the `modules` library), so only programs that link it may call it.
+// the build generates (`modules`, all of them; `NAME_modules`, a module and what it stands
+// on, for its test program), so only programs that link one may call it.
 [[nodiscard]] std::shared_ptr<const Modules> linkedModules();
 
 }  // namespace engine
