@@ -99,27 +99,13 @@ void AdsPluginScript::TermsOfServiceDialogClosed() {
   world().scenes().loadAsync(1);
 }
 
+// Both ask the first network alone.
 bool AdsPluginScript::IsRewardedAvailable() const {
-  return marlin && marlin->rewardedAd && marlin->rewardedAd->isLoaded();
+  return marlin && marlin->isReady(AdKind::Rewarded);
 }
 
 bool AdsPluginScript::IsinterstitailaAvailable() const {
-  return marlin && marlin->interstitialAd && marlin->interstitialAd->isLoaded();
-}
-
-void AdsPluginScript::RequestInterstitial() {
-  if (marlin) marlin->RequestInit(0);
-  if (tarponManager) tarponManager->LoadInterstitial();
-}
-
-void AdsPluginScript::CreateAndLoadRewardedAd() {
-  if (marlin) marlin->CreateAndLoadRewardedAd();
-  if (tarponManager) tarponManager->LoadRewardedAd();
-}
-
-void AdsPluginScript::HideBanner() {
-  if (marlin && marlin->bannerView) marlin->bannerView->hide();
-  if (tarponManager && tarponManager->bannerLoaded) tarponManager->HideBanner();
+  return marlin && marlin->isReady(AdKind::Interstitial);
 }
 
 void AdsPluginScript::ShowAppOpenAd() {

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <string>
+#include <vector>
 
-#include "ads/network_order.h"
+#include "ads/network_adapter.h"
 #include "engine/app/screen_orientation.h"
 #include "engine/core/world.h"
 #include "engine/reflect/reflect.h"
@@ -25,8 +27,9 @@ class RemoteControl;
 // videos, banners and the privacy dialog. Every operation returns at once and reports no
 // failure; a caller that needs to know a rewarded video paid listens to onRewardedAdComplete.
 //
-// It mediates between three ad networks: for each request it tries them in the order the
-// remote priorities name and tells the first one with something ready to show it. It runs
+// It mediates between the ad networks on its object and below it (NetworkAdapter): for each
+// request it tries them in the order the remote priorities name and tells the first one
+// with something ready to show it. It runs
 // the consent dialog on the first launch, then starts the first network (when the remote
 // ads switch is on) and loads the scene that follows.
 class AdsPluginScript final : public engine::Component {
@@ -88,13 +91,14 @@ class AdsPluginScript final : public engine::Component {
   void start() override;
 
  private:
-  enum class AdKind { Interstitial, Rewarded, Banner };
   void requestBanner(BannerPosition position);
-  [[nodiscard]] std::optional<NetworkOrder> orderOf(AdKind kind) const;
-  [[nodiscard]] bool hasReady(platform::AdNetwork network, AdKind kind) const;
-  void tellToShow(platform::AdNetwork network, AdKind kind);
+  // The networks on the service's object and below it, in the hierarchy's order.
+  [[nodiscard]] std::vector<NetworkAdapter*> networks() const;
+  // The networks in the order the remote priorities of kind name; none when they name none.
+  [[nodiscard]] std::optional<std::vector<NetworkAdapter*>> orderOf(AdKind kind) const;
   // Tells the first network in order that has one ready to show it; false when none has.
-  bool showFirstReady(const NetworkOrder& order, AdKind kind);
+  bool showFirstReady(std::span<NetworkAdapter* const> order, AdKind kind);
+  void load(AdKind kind);
 };
 
 }  // namespace ads

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "ads/marlin_units.h"
+#include "ads/network_adapter.h"
 #include "engine/core/world.h"
 #include "engine/reflect/reflect.h"
 #include "platform/services/marlin_network.h"
@@ -16,7 +17,7 @@ namespace ads {
 // interstitials, rewarded videos and app-open ads. It walks through the three unit ids of a
 // format when loads fail, retries failed loads on an exponential timer up to a limit, and
 // moves every SDK event to the next frame through the SDK's event executor.
-class Marlin final : public engine::Component {
+class Marlin final : public NetworkAdapter {
   MECHSHIFT_TYPE(Marlin);
 
  public:
@@ -74,6 +75,15 @@ class Marlin final : public engine::Component {
   void ShowAdIfAvailable();
 
   [[nodiscard]] platform::MarlinAdRequest CreateAdRequest();
+
+  // As the ad service's routing sees it.
+  [[nodiscard]] std::string_view logName() const override { return "Marlin"; }
+  [[nodiscard]] int priority(AdKind kind, const RemoteControl& remote) const override;
+  [[nodiscard]] bool isReady(AdKind kind) const override;
+  void show(AdKind kind) override;
+  void load(AdKind kind) override;
+  void requestBanner(platform::AdPosition position) override;
+  void hideBanner() override;
 
  protected:
   void wake() override;

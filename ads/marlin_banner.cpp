@@ -44,6 +44,18 @@ void Marlin::requestBanner(BannerType type) {
   bannerView->hide();
 }
 
+void Marlin::requestBanner(platform::AdPosition position) {
+  using B = BannerType;
+  for (B type :
+       {B::topCenter, B::topLeft, B::topRight, B::bottomCenter, B::bottomLeft, B::bottomRight}) {
+    if (positionOf(type) == position) return requestBanner(type);
+  }
+}
+
+void Marlin::hideBanner() {
+  HideBanner();
+}
+
 void Marlin::RequestBannerAgain() {
   if (bannerView) bannerView->destroy();
   if (!bannerLoaded) {

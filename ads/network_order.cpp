@@ -2,14 +2,14 @@
 
 namespace ads {
 
-std::optional<NetworkOrder> networkOrder(int marlin, int tarpon, int grouper) {
-  using platform::AdNetwork;
-  const std::array<std::pair<int, AdNetwork>, 3> priorities{
-      {{marlin, AdNetwork::First}, {tarpon, AdNetwork::Second}, {grouper, AdNetwork::Third}}};
-  NetworkOrder order{};
-  std::array<bool, 3> taken{};
-  for (const auto& [place, network] : priorities) {
-    if (place < 0 || place > 2 || taken[static_cast<size_t>(place)]) return std::nullopt;
+std::optional<std::vector<size_t>> networkOrder(std::span<const int> priorities) {
+  const size_t count = priorities.size();
+  std::vector<size_t> order(count);
+  std::vector<bool> taken(count);
+  for (size_t network = 0; network < count; ++network) {
+    const int place = priorities[network];
+    if (place < 0 || static_cast<size_t>(place) >= count || taken[static_cast<size_t>(place)])
+      return std::nullopt;
     taken[static_cast<size_t>(place)] = true;
     order[static_cast<size_t>(place)] = network;
   }

@@ -1,16 +1,15 @@
 #pragma once
 
-#include <array>
+#include <cstddef>
 #include <optional>
-
-#include "platform/services/ad_network_setup.h"
+#include <span>
+#include <vector>
 
 namespace ads {
 
-using NetworkOrder = std::array<platform::AdNetwork, 3>;
-
-// The order that the three priorities of one kind of ad name: the network with 0 first, 1
-// second, 2 last. Only arrangements in which 0, 1 and 2 each occur once are orders.
-[[nodiscard]] std::optional<NetworkOrder> networkOrder(int marlin, int tarpon, int grouper);
+// The order that the priorities of one kind of ad name, one priority a network: the index of
+// the network with 0 first, then 1, and so on. Only arrangements in which 0 to n-1 each occur
+// once are orders.
+[[nodiscard]] std::optional<std::vector<size_t>> networkOrder(std::span<const int> priorities);
 
 }  // namespace ads

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include "ads/network_adapter.h"
 #include "engine/core/world.h"
 #include "engine/reflect/reflect.h"
 #include "platform/services/tarpon_network.h"
@@ -12,7 +13,7 @@ namespace ads {
 // The second network's adapter: it starts the SDK as soon as it wakes, whatever the consent
 // step or the ads switch say, then serves one banner, one interstitial and one rewarded unit.
 // Failed loads retry on an exponential timer without a limit.
-class TarponManager final : public engine::Component {
+class TarponManager final : public NetworkAdapter {
   MECHSHIFT_TYPE(TarponManager);
 
  public:
@@ -57,6 +58,15 @@ class TarponManager final : public engine::Component {
   void OnBannerAdFailedEvent(std::string unitId, ErrorCode code);
   void OnBannerAdClickedEvent(std::string unitId);
   void OnBannerAdRevenuePaidEvent(std::string unitId);
+
+  // As the ad service's routing sees it.
+  [[nodiscard]] std::string_view logName() const override { return "Tarpon"; }
+  [[nodiscard]] int priority(AdKind kind, const RemoteControl& remote) const override;
+  [[nodiscard]] bool isReady(AdKind kind) const override;
+  void show(AdKind kind) override;
+  void load(AdKind kind) override;
+  void requestBanner(platform::AdPosition position) override;
+  void hideBanner() override;
 
  protected:
   void wake() override;

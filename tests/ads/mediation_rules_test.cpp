@@ -8,23 +8,23 @@
 namespace ads {
 namespace {
 
-using platform::AdNetwork;
+using Order = std::optional<std::vector<size_t>>;
 
-TEST(NetworkOrder, OnlyArrangementsOfZeroOneAndTwoAreOrders) {
-  const AdNetwork F = AdNetwork::First, S = AdNetwork::Second, T = AdNetwork::Third;
+TEST(NetworkOrder, OnlyArrangementsOfZeroToTheLastPlaceAreOrders) {
   const struct {
-    int marlin, tarpon, grouper;
-    std::optional<NetworkOrder> order;
+    std::vector<int> priorities;
+    Order order;
   } cases[] = {
-      {0, 1, 2, NetworkOrder{F, S, T}}, {2, 1, 0, NetworkOrder{T, S, F}},
-      {1, 0, 2, NetworkOrder{S, F, T}}, {2, 0, 1, NetworkOrder{S, T, F}},
-      {0, 2, 1, NetworkOrder{F, T, S}}, {1, 2, 0, NetworkOrder{T, F, S}},
-      {0, 0, 0, std::nullopt},          {0, 1, 1, std::nullopt},
-      {0, 1, 3, std::nullopt},          {-1, 0, 1, std::nullopt},
+      {{0, 1, 2}, Order{{0, 1, 2}}},       {{2, 1, 0}, Order{{2, 1, 0}}},
+      {{1, 0, 2}, Order{{1, 0, 2}}},       {{2, 0, 1}, Order{{1, 2, 0}}},
+      {{0, 2, 1}, Order{{0, 2, 1}}},       {{1, 2, 0}, Order{{2, 0, 1}}},
+      {{3, 0, 2, 1}, Order{{1, 3, 2, 0}}}, {{0}, Order{{0}}},
+      {{0, 0, 0}, std::nullopt},           {{0, 1, 1}, std::nullopt},
+      {{0, 1, 3}, std::nullopt},           {{-1, 0, 1}, std::nullopt},
+      {{0, 1, 2, 4}, std::nullopt},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(networkOrder(c.marlin, c.tarpon, c.grouper), c.order)
-        << c.marlin << " " << c.tarpon << " " << c.grouper;
+    EXPECT_EQ(networkOrder(c.priorities), c.order) << testing::PrintToString(c.priorities);
   }
 }
 
