@@ -2,9 +2,9 @@
 
 #include "combat/flying_spawnner.h"
 #include "combat/spawn_information.h"
-#include "gameplay/audio_handler.h"
 #include "gameplay/game_manager.h"
 #include "platform/traffic/traffic_manager.h"
+#include "shared/audio_handler.h"
 
 namespace combat {
 
@@ -30,7 +30,7 @@ void EnemyWrapper::OnDeath() {
         --traffic->livePedestrians;
         explode();
       }
-      if (auto* audio = world().instance<gameplay::AudioHandler>()) audio->PlayVO();
+      if (auto* audio = world().instance<shared::AudioHandler>()) audio->PlayVO();
       break;
     case AIType::Drone:
       freeSpawnPoint();

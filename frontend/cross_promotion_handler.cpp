@@ -1,7 +1,7 @@
 #include "frontend/cross_promotion_handler.h"
 
 #include "engine/widgets/button.h"
-#include "gameplay/audio_handler.h"
+#include "shared/audio_handler.h"
 
 namespace frontend {
 
@@ -17,7 +17,7 @@ void CrossPromotionHandler::start() {
 
 void CrossPromotionHandler::OpenLink() {
   world().app().openUrl(playstoreLink);
-  if (auto* sounds = world().instance<gameplay::AudioHandler>()) sounds->NormalClick();
+  if (auto* sounds = world().instance<shared::AudioHandler>()) sounds->NormalClick();
 }
 
 }  // namespace frontend

@@ -35,7 +35,7 @@ void MainMenu::reflect(engine::Reflect<MainMenu>& r) {
 void MainMenu::start() {
   if (auto* ads = ads::AdsPluginScript::Instance(world())) ads->RequestBannerTopRight();
   world().clock().setTimeScale(1.0f);
-  if (auto* sounds = world().instance<gameplay::AudioHandler>()) sounds->PlayBgm();
+  if (auto* sounds = world().instance<shared::AudioHandler>()) sounds->PlayBgm();
 }
 
 // The screen is looked up as it wakes, so that a tap in its first frame already finds it.

@@ -7,8 +7,8 @@
 #include "ads/ads_plugin_script.h"
 #include "engine/store/store.h"
 #include "engine/tween/reveal_text.h"
-#include "gameplay/audio_handler.h"
 #include "platform/rig/axis_provider.h"
+#include "shared/audio_handler.h"
 #include "shared/progress_keys.h"
 
 namespace gameplay {
@@ -163,7 +163,7 @@ engine::Sequence GameManager::Typer(std::string text, engine::Ref<engine::TextLa
 void GameManager::OnObjectiveOK() {
   engine::setActive(objectivePanel, false);
   StartGame();
-  if (AudioHandler* sounds = world().instance<AudioHandler>()) {
+  if (auto* sounds = world().instance<shared::AudioHandler>()) {
     sounds->ProgressionClick();
     sounds->PlayBgm();
   }

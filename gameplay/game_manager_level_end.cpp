@@ -3,9 +3,9 @@
 
 #include "engine/store/store.h"
 #include "engine/tween/tweens.h"
-#include "gameplay/audio_handler.h"
 #include "gameplay/game_manager.h"
 #include "gameplay/scene_names.h"
+#include "shared/audio_handler.h"
 #include "shared/progress_keys.h"
 
 namespace gameplay {
@@ -16,7 +16,7 @@ engine::Sequence GameManager::LevelComplete() {
   DisableControls();
   co_await engine::waitRealSeconds(2);
   engine::setActive(winScreen, true);
-  if (AudioHandler* sounds = world().instance<AudioHandler>()) {
+  if (auto* sounds = world().instance<shared::AudioHandler>()) {
     sounds->StopSounds();
     sounds->PlayWinSound();
   }
@@ -48,7 +48,7 @@ engine::Sequence GameManager::LevelFail() {
   askForInterstitial();
   co_await engine::waitRealSeconds(2);
   engine::setActive(failScreen, true);
-  if (AudioHandler* sounds = world().instance<AudioHandler>()) {
+  if (auto* sounds = world().instance<shared::AudioHandler>()) {
     sounds->StopSounds();
     sounds->PlayLooseSound();
   }
@@ -61,7 +61,7 @@ void GameManager::Pause() {
   askForInterstitial();
   world().clock().setTimeScale(0.0f);
   DisableControls();
-  if (AudioHandler* sounds = world().instance<AudioHandler>()) sounds->StopSounds();
+  if (auto* sounds = world().instance<shared::AudioHandler>()) sounds->StopSounds();
   engine::setActive(pauseScreen, true);
   HideCrossHairs();
 }
@@ -70,7 +70,7 @@ void GameManager::Resume() {
   world().clock().setTimeScale(1.0f);
   EnableControls();
   engine::setActive(pauseScreen, false);
-  if (AudioHandler* sounds = world().instance<AudioHandler>()) {
+  if (auto* sounds = world().instance<shared::AudioHandler>()) {
     sounds->NormalClick();
     sounds->ResumeSounds();
   }
@@ -93,7 +93,7 @@ void GameManager::NextLevel() {
 
 void GameManager::leaveFor(std::string_view sceneName) {
   startSequence(Loading(std::string(sceneName)));
-  if (AudioHandler* sounds = world().instance<AudioHandler>()) sounds->NormalClick();
+  if (auto* sounds = world().instance<shared::AudioHandler>()) sounds->NormalClick();
 }
 
 // 100 steps from 0 % to 99 %, one per real-time wait whatever the load's own progress, so

@@ -15,7 +15,7 @@ namespace engine {
 // services in one function, `void NAME::registerModule(engine::Modules&)`:
 //
 //   void gameplay::registerModule(engine::Modules& m) {
-//     m.types<GameManager, AudioHandler, LevelDataSO>();
+//     m.types<GameManager, LevelDataSO>();
 //     m.service<LevelClock>();
 //   }
 class Modules {

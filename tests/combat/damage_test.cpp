@@ -8,9 +8,9 @@
 #include "combat/spawn_information.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/widgets/fill_image.h"
-#include "gameplay/audio_handler.h"
 #include "platform/traffic/traffic_manager.h"
 #include "platform/weapons/projectile.h"
+#include "shared/audio_handler.h"
 #include "tests/combat/combat_world.h"
 
 namespace combat {
@@ -95,7 +95,7 @@ TEST_F(DamageTest, WithoutAGameplayControllerADeathDoesNothing) {
 TEST_F(DamageTest, TheKindOfEnemyDecidesWhatItsDeathDoes) {
   auto& traffic = world.createObject("Traffic").add<platform::TrafficManager>();
   traffic.maxCars = traffic.maxPedestrians = 0;
-  auto& audio = world.createObject("Audio").add<gameplay::AudioHandler>();
+  auto& audio = world.createObject("Audio").add<shared::AudioHandler>();
   audio.voSource = &world.createObject("Voice").add<engine::AudioSource>();
   audio.enemyVos = {&world.assets().get<engine::AudioClip>("vo")};
   SceneObject& boom = explosionTemplate();
@@ -129,7 +129,7 @@ TEST_F(DamageTest, TheKindOfEnemyDecidesWhatItsDeathDoes) {
 }
 
 TEST_F(DamageTest, WithoutTrafficARobotNeitherExplodesNorCountsButStillSpeaks) {
-  auto& audio = world.createObject("Audio").add<gameplay::AudioHandler>();
+  auto& audio = world.createObject("Audio").add<shared::AudioHandler>();
   audio.voSource = &world.createObject("Voice").add<engine::AudioSource>();
   audio.enemyVos = {&world.assets().get<engine::AudioClip>("vo")};
   EnemyWrapper& target = enemy(AIType::Robot);

@@ -9,7 +9,7 @@
 #include "frontend/on_enable_disable_button.h"
 #include "frontend/on_enable_disable_dialogues.h"
 #include "frontend/on_enable_disable_event_handler.h"
-#include "gameplay/audio_handler.h"
+#include "shared/audio_handler.h"
 #include "tests/frontend/menu_world.h"
 
 namespace frontend {
@@ -116,7 +116,7 @@ TEST_F(Interface, LinksOpenTheirAddresses) {
 
   // With a gameplay sound manager, the cross-promotion button clicks through it.
   SceneObject& audio = world.createObject("Audio");
-  auto& handler = audio.add<gameplay::AudioHandler>();
+  auto& handler = audio.add<shared::AudioHandler>();
   handler.clickSource = &audio.add<engine::AudioSource>();
   handler.normalClick = &world.assets().get<engine::AudioClip>("star");
   promoButton.click();

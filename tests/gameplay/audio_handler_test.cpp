@@ -9,10 +9,10 @@
 
 #include "engine/audio/audio_mixer.h"
 #include "engine/scene/assets.h"
-#include "gameplay/audio_handler.h"
+#include "shared/audio_handler.h"
 #include "tests/gameplay/gameplay_world.h"
 
-namespace gameplay {
+namespace shared {
 namespace {
 
 using engine::AudioSource;
@@ -25,7 +25,7 @@ AudioSource& sourceOn(World& world, const char* name) {
 
 // A sound manager with a voice source, in a world of its own.
 struct SoundScene {
-  explicit SoundScene(uint64_t seed = 0) : world(gameplayContent(seed)) {}
+  explicit SoundScene(uint64_t seed = 0) : world(gameplay::gameplayContent(seed)) {}
   World world;
   AudioHandler& sounds = world.createObject("Sounds").add<AudioHandler>();
   AudioSource& voices = sourceOn(world, "Voices");
@@ -152,4 +152,4 @@ TEST_F(SoundsTest, ASecondSoundManagerDestroysItsOwnObjectWhenItWakes) {
 }
 
 }  // namespace
-}  // namespace gameplay
+}  // namespace shared

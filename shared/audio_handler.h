@@ -7,7 +7,7 @@
 #include "engine/core/world.h"
 #include "engine/reflect/reflect.h"
 
-namespace gameplay {
+namespace shared {
 
 // The sounds of a gameplay scene: clicks, music, the end jingles and the enemies' voice
 // lines (each played once per cycle, in random order); it silences every sound of the scene
@@ -46,4 +46,4 @@ class AudioHandler final : public engine::Component {
   [[nodiscard]] int drawVoiceLine();
 };
 
-}  // namespace gameplay
+}  // namespace shared

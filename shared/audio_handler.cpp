@@ -1,8 +1,8 @@
-#include "gameplay/audio_handler.h"
+#include "shared/audio_handler.h"
 
 #include <algorithm>
 
-namespace gameplay {
+namespace shared {
 
 void AudioHandler::reflect(engine::Reflect<AudioHandler>& r) {
   r.singleton(engine::SingletonRule::KeepFirst)
@@ -115,4 +115,4 @@ void AudioHandler::ResumeSounds() {
   }
 }
 
-}  // namespace gameplay
+}  // namespace shared
