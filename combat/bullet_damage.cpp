@@ -1,7 +1,7 @@
 #include "combat/bullet_damage.h"
 
 #include "combat/tags.h"
-#include "gameplay/game_manager.h"
+#include "gameplay/play_controller.h"
 
 namespace combat {
 
@@ -10,7 +10,7 @@ void BulletDamage::reflect(engine::Reflect<BulletDamage>& r) {
 }
 
 void BulletDamage::hit(const engine::SceneObject& other) {
-  auto* game = world().instance<gameplay::GameManager>();
+  auto* game = gameplay::playController(world());
   if (other.tag() != kPlayerTag || game == nullptr) return;
   game->UpdateHealth(bulletDamage, gameplay::HealthMode::subtract);
   world().destroy(sceneObject());

@@ -2,7 +2,7 @@
 
 #include "combat/flying_spawnner.h"
 #include "combat/spawn_information.h"
-#include "gameplay/game_manager.h"
+#include "gameplay/play_controller.h"
 #include "platform/traffic/traffic_manager.h"
 #include "shared/audio_handler.h"
 
@@ -13,7 +13,7 @@ void EnemyWrapper::reflect(engine::Reflect<EnemyWrapper>& r) {
 }
 
 void EnemyWrapper::OnDeath() {
-  auto* game = world().instance<gameplay::GameManager>();
+  auto* game = gameplay::playController(world());
   if (game == nullptr || done) return;
   game->AddPoints(points);
   game->CheckGameOver();

@@ -2,7 +2,7 @@
 
 #include "combat/tags.h"
 #include "engine/physics/physics_world.h"
-#include "gameplay/game_manager.h"
+#include "gameplay/play_controller.h"
 
 namespace combat {
 
@@ -47,7 +47,7 @@ void FallHandler::landOff() {
   if (wind) wind->setActive(false);
   setBool(kFlyDown, false);
   setBool(kLand, false);
-  if (auto* game = world().instance<gameplay::GameManager>()) game->DisableFallDetect();
+  if (auto* game = gameplay::playController(world())) game->DisableFallDetect();
   setInPower(false);
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "combat/spawn_information.h"
-#include "gameplay/game_manager.h"
+#include "gameplay/play_controller.h"
 #include "platform/waypoints/waypoint_mover.h"
 #include "platform/waypoints/waypoint_path.h"
 
@@ -34,8 +34,8 @@ void FlyingSpawnner::Spawn() {
 }
 
 bool FlyingSpawnner::maySpawn() {
-  const auto* game = world().instance<gameplay::GameManager>();
-  if (game == nullptr || !game->startSpawning || current >= max) return false;
+  const auto* game = gameplay::playController(world());
+  if (game == nullptr || !game->spawningStarted() || current >= max) return false;
   return !spawnPoints.empty() && dragon;
 }
 

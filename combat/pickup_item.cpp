@@ -2,7 +2,7 @@
 
 #include "combat/tags.h"
 #include "engine/physics/collider.h"
-#include "gameplay/game_manager.h"
+#include "gameplay/play_controller.h"
 
 namespace combat {
 
@@ -19,9 +19,9 @@ void PickupItem::start() {
 }
 
 void PickupItem::onTriggerEnter(engine::SceneObject& other) {
-  auto* game = world().instance<gameplay::GameManager>();
+  auto* game = gameplay::playController(world());
   if (other.tag() != kPlayerTag || type != PickupType::health || game == nullptr) return;
-  if (game->hp < game->maxHealth) {
+  if (game->isHurt()) {
     game->UpdateHealth(kHeal, gameplay::HealthMode::add);
     PostEffect();
   } else {

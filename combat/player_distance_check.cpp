@@ -2,7 +2,7 @@
 
 #include <glm/geometric.hpp>
 
-#include "gameplay/game_manager.h"
+#include "gameplay/play_controller.h"
 
 namespace combat {
 
@@ -18,9 +18,9 @@ void PlayerDistanceCheck::start() {
 }
 
 void PlayerDistanceCheck::CheckDistance() {
-  const auto* game = world().instance<gameplay::GameManager>();
-  if (game == nullptr || game->playerState != gameplay::MyPlayerState::Dragon) return;
-  const engine::SceneObject* player = game->currentPlayer.get();
+  const auto* game = gameplay::playController(world());
+  if (game == nullptr || game->form() != gameplay::MyPlayerState::Dragon) return;
+  const engine::SceneObject* player = game->player();
   if (player == nullptr) return;
   engine::SceneObject& self = sceneObject();
   playerDistance = glm::distance(self.position(), player->position());

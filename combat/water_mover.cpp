@@ -1,7 +1,7 @@
 #include "combat/water_mover.h"
 
 #include "combat/tags.h"
-#include "gameplay/game_manager.h"
+#include "gameplay/play_controller.h"
 
 namespace combat {
 
@@ -23,7 +23,7 @@ void WaterMover::Animate() {
 }
 
 void WaterMover::onTriggerEnter(engine::SceneObject& other) {
-  auto* game = world().instance<gameplay::GameManager>();
+  auto* game = gameplay::playController(world());
   if (other.tag() != kPlayerTag || game == nullptr) return;
   game->UpdateHealth(kDeadlyDamage, gameplay::HealthMode::subtract);
 }

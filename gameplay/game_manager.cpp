@@ -13,6 +13,14 @@
 
 namespace gameplay {
 
+PlayController* playController(engine::World& world) {
+  return world.instance<GameManager>();
+}
+
+LevelPayout* levelPayout(engine::World& world) {
+  return world.instance<GameManager>();
+}
+
 void GameManager::reflect(engine::Reflect<GameManager>& r) {
   r.singleton(engine::SingletonRule::KeepFirst)
       .field("playerState", &GameManager::playerState)

@@ -14,22 +14,19 @@
 #include "engine/widgets/fill_image.h"
 #include "engine/widgets/text_label.h"
 #include "gameplay/level_data.h"
+#include "gameplay/level_payout.h"
+#include "gameplay/play_controller.h"
 #include "platform/minimap/minimap.h"
 #include "platform/weapons/weapon_launcher.h"
 
 namespace gameplay {
-
-// The player's current form; also the index of a form in `players` and `cameras`.
-enum class MyPlayerState { Walk, Car, Dragon, Heli, Dinosaur };
-// How UpdateHealth applies its amount.
-enum class HealthMode { add, subtract };
 
 inline constexpr int kFormCount = 5;
 
 // The controller of a gameplay scene: start-up and objective, points toward the level's
 // goal, the player's health, control overlays and crosshairs; the level end, pause and
 // scene changes; and the switches between the player's forms. One per scene.
-class GameManager final : public engine::Component {
+class GameManager final : public engine::Component, public PlayController, public LevelPayout {
   MECHSHIFT_TYPE(GameManager);
 
  public:
@@ -85,9 +82,9 @@ class GameManager final : public engine::Component {
   void ShowObjectivePanel();
   void OnObjectiveOK();
   void StartGame();
-  void AddPoints(int points);
-  void CheckGameOver();
-  void UpdateHealth(float amount, HealthMode healthMode);
+  void AddPoints(int points) override;
+  void CheckGameOver() override;
+  void UpdateHealth(float amount, HealthMode healthMode) override;
   void SetModes();
   void SwitchControls(MyPlayerState state);
   void DisableControls();
@@ -95,7 +92,13 @@ class GameManager final : public engine::Component {
   void HideCrossHairs();
   void ShowCrossHairs();
   void EnableFallDetect();
-  void DisableFallDetect();
+  void DisableFallDetect() override;
+  [[nodiscard]] bool isHurt() const override { return hp < maxHealth; }
+  [[nodiscard]] bool spawningStarted() const override { return startSpawning; }
+  [[nodiscard]] MyPlayerState form() const override { return playerState; }
+  [[nodiscard]] engine::SceneObject* player() const override { return currentPlayer.get(); }
+  [[nodiscard]] int levelReward() const override { return currentLevelData().levelReward; }
+  [[nodiscard]] engine::TextLabel* winRewardLabel() const override { return winRewardText.get(); }
   void ShowParticle();
   void HideParticle();
   engine::Sequence Typer(std::string text, engine::Ref<engine::TextLabel> outText);
@@ -144,10 +147,3 @@ class GameManager final : public engine::Component {
 };
 
 }  // namespace gameplay
-
-MECHSHIFT_ENUM(gameplay::MyPlayerState, {"Walk", gameplay::MyPlayerState::Walk},
-               {"Car", gameplay::MyPlayerState::Car}, {"Dragon", gameplay::MyPlayerState::Dragon},
-               {"Heli", gameplay::MyPlayerState::Heli},
-               {"Dinosaur", gameplay::MyPlayerState::Dinosaur});
-MECHSHIFT_ENUM(gameplay::HealthMode, {"add", gameplay::HealthMode::add},
-               {"subtract", gameplay::HealthMode::subtract});

@@ -4,7 +4,7 @@
 
 #include "engine/store/store.h"
 #include "engine/tween/tweens.h"
-#include "gameplay/game_manager.h"
+#include "gameplay/level_payout.h"
 #include "rewards/rewarded_ad_listener.h"
 #include "shared/progress_keys.h"
 
@@ -34,13 +34,12 @@ void WatchAdToDoubleScore::WatchVideoButton() {
 
 void WatchAdToDoubleScore::DoubleScore() {
   if (rewardGiven) return;
-  auto* game = world().instance<gameplay::GameManager>();
-  if (game == nullptr) return;
-  doubleEarning = game->currentLevelData().levelReward;
-  if (game->winRewardText) {
-    world().service<engine::Tweens>().tweenText(*game->winRewardText,
-                                                fmt::format(" {}", 2 * doubleEarning), 2.5f, true,
-                                                engine::ScrambleMode::Numerals, "00");
+  const auto* level = gameplay::levelPayout(world());
+  if (level == nullptr) return;
+  doubleEarning = level->levelReward();
+  if (engine::TextLabel* label = level->winRewardLabel()) {
+    world().service<engine::Tweens>().tweenText(*label, fmt::format(" {}", 2 * doubleEarning), 2.5f,
+                                                true, engine::ScrambleMode::Numerals, "00");
   }
   engine::PersistentStore& store = world().store();
   store.setInt(progress::TotalEarning, store.getInt(progress::TotalEarning) + doubleEarning);
