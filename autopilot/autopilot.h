@@ -1,0 +1,48 @@
+#pragma once
+
+#include <cstdint>
+
+#include "autopilot/fight.h"
+#include "autopilot/habits.h"
+#include "autopilot/hands.h"
+#include "autopilot/menus.h"
+#include "autopilot/profile.h"
+
+namespace engine {
+class World;
+}
+
+namespace autopilot {
+
+// A player for one world: it looks at the screen and acts through the touch layer only.
+// Call tick() once a frame, before the frame runs. The same profile and seed on the same
+// world play the same game, move for move.
+class Autopilot {
+ public:
+  Autopilot(engine::World& world, Profile profile, uint64_t seed);
+
+  // The mission level it picks next (from 1); 0, the default, picks the highest open one.
+  void setLevel(int level) { menus_.setLevel(level); }
+  [[nodiscard]] const Profile& profile() const { return profile_; }
+
+  void tick();
+  // What it does now, having looked at the world; reads it and nothing else.
+  [[nodiscard]] Actions decide();
+  void act(const Actions& actions) { hands_.act(actions); }
+
+ private:
+  void menus(Actions& out);
+
+  engine::World& world_;
+  Profile profile_;
+  Habits habits_;
+  Menus menus_;
+  Fight fight_;
+  Hands hands_;
+  engine::Ref<engine::SceneObject> seenButton_;
+  double seenAt_ = 0.0;  // real time it was first seen
+  double tappedAt_ = -1e9;
+  engine::Ref<engine::SceneObject> lastTapped_;
+};
+
+}  // namespace autopilot

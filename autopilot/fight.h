@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include <glm/vec3.hpp>
+
+#include "autopilot/habits.h"
+#include "autopilot/hands.h"
+#include "autopilot/profile.h"
+#include "autopilot/route.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class World;
+class SceneObject;
+}  // namespace engine
+
+namespace autopilot {
+
+// The form the player is in, read from the control overlay shown.
+enum class Form { None, Robot, Car, Dragon, Heli, Dinosaur };
+
+// What a player sees in a fight: itself, its health bar, the enemies, the pickups.
+struct Battlefield {
+  engine::SceneObject* player = nullptr;
+  Form form = Form::None;
+  float health = 1.0f;  // the health bar's fill
+  std::vector<engine::SceneObject*> enemies;
+  std::vector<engine::SceneObject*> pickups;
+};
+
+[[nodiscard]] Battlefield lookAround(const engine::World& world);
+// Enemies in the air: only a flying form reaches them.
+[[nodiscard]] bool isFlying(const engine::SceneObject& enemy);
+
+// The fight: picks a target, goes there (walking round buildings and hazards, or flying),
+// faces it, holds fire while it is in the line of fire, punches when enemies are close,
+// takes to the air for flyers and for health, and lands again.
+class Fight {
+ public:
+  Fight(const Profile& profile, Habits& habits) : profile_(profile), habits_(habits) {}
+  void decide(const engine::World& world, Actions& out);
+
+ private:
+  void rethink(const Battlefield& field, double now);
+  [[nodiscard]] engine::SceneObject* nearestPickup(const Battlefield& field) const;
+  void walk(const engine::World& world, const Battlefield& field, double now, Actions& out);
+  void fly(const engine::World& world, const Battlefield& field, Actions& out);
+  void fire(const engine::World& world, const char* canvas, bool wanted, Actions& out);
+  void tapIfShown(const engine::World& world, const char* canvas, const char* button, Actions& out);
+  [[nodiscard]] bool aimed(const engine::SceneObject& player, glm::vec3 at, float tolerance) const;
+  [[nodiscard]] engine::SceneObject* nearest(const Battlefield& field, bool flyers) const;
+
+  const Profile& profile_;
+  Habits& habits_;
+  Route route_;
+  engine::Ref<engine::SceneObject> target_;
+  engine::Ref<engine::SceneObject> pickup_;
+  float aimOffset_ = 0.0f;  // degrees off the target it aims at, drawn at each reaction
+  double nextThought_ = 0.0;
+  double seenSince_ = 0.0;    // when the current target was first seen
+  double lastPower_ = -1e9;   // the last power attack
+  double lastSwitch_ = -1e9;  // the last change of form
+  bool wantsAir_ = false;
+  int powerNo_ = 0;
+};
+
+}  // namespace autopilot

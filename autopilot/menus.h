@@ -1,0 +1,52 @@
+#pragma once
+
+#include <string>
+
+#include "autopilot/habits.h"
+#include "autopilot/profile.h"
+#include "engine/core/ref.h"
+
+namespace engine {
+class World;
+class SceneObject;
+}  // namespace engine
+
+namespace autopilot {
+
+// The screens of both builds read as a person reads them: dialogs first, then the level's
+// end, the objective, the shop, and the road from the main menu to a level. Only shown,
+// tappable buttons are ever chosen.
+class Menus {
+ public:
+  Menus(const Profile& profile, Habits& habits) : profile_(profile), habits_(habits) {}
+  // The mission level to pick (from 1); 0 picks the highest open one.
+  void setLevel(int level) { level_ = level; }
+  [[nodiscard]] int level() const { return level_; }
+  // The button to tap now; null when the menus ask for nothing.
+  [[nodiscard]] engine::SceneObject* choose(const engine::World& world);
+  // The button chosen was tapped.
+  void tapped(engine::SceneObject& button);
+
+ private:
+  [[nodiscard]] engine::SceneObject* dialogs(const engine::World& world);
+  [[nodiscard]] engine::SceneObject* levelEnd(const engine::World& world);
+  [[nodiscard]] engine::SceneObject* winScreen(const engine::World& world);
+  [[nodiscard]] engine::SceneObject* shop(const engine::World& world);
+  [[nodiscard]] engine::SceneObject* road(const engine::World& world);
+  [[nodiscard]] engine::SceneObject* levelButton(const engine::World& world) const;
+  // A button that was tapped again and again without an answer is given up on.
+  [[nodiscard]] engine::SceneObject* unlessIgnored(engine::SceneObject* button) const;
+  // On the win screen: Next when the level wanted is the one after it.
+  [[nodiscard]] bool goesOn(const engine::World& world) const;
+
+  const Profile& profile_;
+  Habits& habits_;
+  int level_ = 0;
+  bool browsed_ = false;     // the shop's next character looked at, this visit
+  bool videoAsked_ = false;  // the win screen's video asked for, this win
+  engine::Ref<engine::SceneObject> lastTapped_;
+  int sameTaps_ = 0;
+  engine::Ref<engine::SceneObject> ignored_;
+};
+
+}  // namespace autopilot
