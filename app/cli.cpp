@@ -7,6 +7,7 @@
 #include <CLI/CLI.hpp>
 
 #include "app/inspector.h"
+#include "app/play_command.h"
 #include "app/runner.h"
 #include "engine/core/modules.h"
 #include "engine/scene/content_error.h"
@@ -23,6 +24,7 @@ struct Choices {
   std::string build = "main";
   std::string scene;
   std::string contentDir = MECHSHIFT_CONTENT_DIR;
+  PlayOptions play;
 };
 
 std::unique_ptr<engine::World> worldFor(const Choices& c) {
@@ -83,9 +85,11 @@ void addSubcommands(CLI::App& app, Choices& c) {
       ->required();
   tree->add_option("--build", c.build, "The build: main or second")->capture_default_str();
   for (CLI::App* command : {run, scenes, tree}) addContentOption(*command, c);
+  addPlayCommand(app, c.play);
 }
 
-int dispatch(const CLI::App& app, const Choices& c, std::ostream& out) {
+int dispatch(const CLI::App& app, const Choices& c, std::ostream& out, std::ostream& err) {
+  if (app.got_subcommand("play")) return runPlay(c.play, out, err);
   if (app.got_subcommand("run")) {
     const std::string content = std::filesystem::absolute(c.contentDir).lexically_normal();
     worldFor(c);  // a build the content lacks is reported before any script runs
@@ -105,10 +109,11 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   try {
     app.parse(argc, argv);
   } catch (const CLI::ParseError& e) {
-    return app.exit(e, out, err);
+    // Help is no mistake; any other refusal is bad usage.
+    return app.exit(e, out, err) == 0 ? 0 : 2;
   }
   try {
-    return dispatch(app, choices, out);
+    return dispatch(app, choices, out, err);
   } catch (const std::exception& e) {
     err << "mechshift: " << e.what() << '\n';
     return 1;

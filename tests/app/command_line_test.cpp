@@ -30,6 +30,7 @@ TEST(RunnerCommandLine, ListsBuildsAndPrintsSceneTrees) {
   } cases[] = {
       {{"--help"}, "Subcommands:"},
       {{"run", "--help"}, "--content"},
+      {{"play", "-h"}, "--levels"},
       {{"scenes", "--content", kTestContent},
        "  0  Demo             scenes/demo.json  aliases: DemoAlias"},
       {{"scenes", "--build", "second", "--content", kTestContent},
@@ -66,7 +67,10 @@ TEST(RunnerCommandLine, ComplainsOnStandardErrorWithAFailingStatus) {
     const char* complaint;
   } cases[] = {
       {{}, "A subcommand is required"},
-      {{"play"}, "A subcommand is required"},
+      {{"play", "--levels", "0"}, "--levels: Value 0 not in range"},
+      {{"play", "--fresh", "--store", "x.save"}, "--store excludes --fresh"},
+      {{"play", "--profile", "expert"}, "--profile: \"expert\" is neither"},
+      {{"run", "--nope", "any.scn"}, "--nope"},
       {{"run"}, "FILE is required"},
       {{"scenes", "--build", "third"}, "no build named \"third\""},
       {{"run", "--build", "third", "any.scn"}, "no build named \"third\""},
@@ -78,6 +82,9 @@ TEST(RunnerCommandLine, ComplainsOnStandardErrorWithAFailingStatus) {
   for (const auto& c : cases) {
     const Result r = commandLine(c.words);
     EXPECT_NE(r.status, 0) << r.err;
+    if (r.err.find("mechshift") != 0) {
+      EXPECT_EQ(r.status, 2) << "bad usage: " << r.err;
+    }
     EXPECT_NE(r.err.find(c.complaint), std::string::npos) << r.err;
     EXPECT_EQ(r.out, "");
   }

@@ -1,0 +1,68 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "app/play_command.h"
+#include "app/play_glance.h"
+#include "app/play_story.h"
+#include "autopilot/profile.h"
+
+namespace engine {
+class World;
+}
+namespace autopilot {
+class Autopilot;
+}
+
+namespace mechshift {
+
+class PlaySave;
+
+// One `mechshift play`: sessions a day apart on one save, each until its levels are played.
+class PlaySession {
+ public:
+  PlaySession(const PlayOptions& options, std::ostream& out, std::ostream& err);
+  ~PlaySession();
+  PlaySession(const PlaySession&) = delete;
+  PlaySession& operator=(const PlaySession&) = delete;
+
+  [[nodiscard]] int run();
+
+ private:
+  enum class End { Played, Interrupted, Failed };
+  struct Tally {
+    int won = 0;
+    int lost = 0;
+    std::map<std::string, int> coins;  // by source
+    double gameSeconds = 0.0;
+  };
+
+  [[nodiscard]] int play(const autopilot::Profile& profile, const PlaySave& save);
+  [[nodiscard]] End playDay(int day, const autopilot::Profile& profile, const PlaySave& save);
+  [[nodiscard]] std::optional<End> frame(engine::World& world, autopilot::Autopilot& pilot);
+  void tellTaps(const engine::World& world, const std::vector<std::string>& taps);
+  void look(engine::World& world);
+  void countCoins(engine::World& world);
+  [[nodiscard]] bool stuck(engine::World& world);
+  void tellSummary();
+  [[nodiscard]] std::string where(engine::World& world) const;
+
+  const PlayOptions& options_;
+  std::ostream& err_;
+  Story story_;
+  Tally tally_;
+  Glance seen_;
+  int resultsToday_ = 0;
+  int pickedLevel_ = 0;  // the level button last tapped
+  double levelStart_ = 0.0;
+  double lastProgress_ = 0.0;  // real seconds of the world
+  std::string lastSource_ = "levels";
+  int balance_ = 0;
+  std::string scene_;
+};
+
+}  // namespace mechshift
