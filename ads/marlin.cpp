@@ -82,7 +82,7 @@ platform::MarlinAdRequest Marlin::CreateAdRequest() {
 }
 
 bool Marlin::retryLater(int& counter, std::string_view target) {
-  const std::optional<double> delay = marlinRetryDelay(counter);
+  const std::optional<engine::Delay> delay = marlinRetryDelay(counter);
   if (delay) invoke(target, *delay);
   return delay.has_value();
 }

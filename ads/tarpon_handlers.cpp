@@ -17,7 +17,7 @@ void TarponManager::OnInterstitialLoadedEvent(std::string /*unitId*/) {
 }
 
 void TarponManager::retryLoad(int& attempt, const std::string& failure, std::string_view load) {
-  const double delay = tarponRetryDelay(attempt);
+  const engine::Delay delay = tarponRetryDelay(attempt);
   log(failure);
   invoke(load, delay);
 }

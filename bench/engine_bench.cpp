@@ -364,7 +364,7 @@ BENCHMARK(BM_IdleSequences)->Arg(1000)->Arg(100000);
 
 void scheduleFarCalls(const std::vector<Waiter*>& owners, int64_t count) {
   for (int64_t i = 0; i < count; ++i) {
-    owners[static_cast<size_t>(i % kOwners)]->invoke("Tick", static_cast<float>(kFarFuture));
+    owners[static_cast<size_t>(i % kOwners)]->invoke("Tick", engine::gameSeconds(kFarFuture));
   }
 }
 
@@ -389,7 +389,7 @@ void BM_ScheduleCall(benchmark::State& state) {
   Stopwatch watch;
   for (auto _ : state) {
     watch.start();
-    for (Waiter* w : batch) w->invoke("Tick", 0.0f);
+    for (Waiter* w : batch) w->invoke("Tick", engine::gameSeconds(0));
     watch.stop();
     state.PauseTiming();
     world.step();

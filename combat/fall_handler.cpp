@@ -31,7 +31,7 @@ void FallHandler::physicsStep() {
     flyDown();
   } else if (hit->distance > kLow) {
     setBool(kLand, true);
-    invoke("landOff", kLandSeconds);  // one more for every step in this band
+    invoke("landOff", engine::gameSeconds(kLandSeconds));  // one more for every step in this band
   }
 }
 

@@ -21,7 +21,7 @@ void FlyingSpawnner::reflect(engine::Reflect<FlyingSpawnner>& r) {
 }
 
 void FlyingSpawnner::start() {
-  invokeRepeating("Spawn", kFirstSpawn, kSpawnInterval);
+  invokeRepeating("Spawn", engine::gameSeconds(kFirstSpawn), engine::gameSeconds(kSpawnInterval));
 }
 
 void FlyingSpawnner::Spawn() {

@@ -18,7 +18,8 @@ void FPS::reflect(engine::Reflect<FPS>& r) {
 void FPS::start() {
   world().app().setTargetFrameRate(kTargetFrameRate);
   text = find<engine::TextLabel>();
-  invokeRepeating("UpdateFPS", UpdateInterval, UpdateInterval);
+  invokeRepeating("UpdateFPS", engine::gameSeconds(UpdateInterval),
+                  engine::gameSeconds(UpdateInterval));
 }
 
 void FPS::UpdateFPS() {

@@ -12,7 +12,8 @@ void WaterMover::reflect(engine::Reflect<WaterMover>& r) {
 }
 
 void WaterMover::start() {
-  invokeRepeating("Animate", kAnimateInterval, kAnimateInterval);
+  invokeRepeating("Animate", engine::gameSeconds(kAnimateInterval),
+                  engine::gameSeconds(kAnimateInterval));
 }
 
 void WaterMover::Animate() {

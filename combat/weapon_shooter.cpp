@@ -14,7 +14,7 @@ void WeaponShooter::reflect(engine::Reflect<WeaponShooter>& r) {
 void WeaponShooter::OnPointerDown() {
   cancelInvoke();
   shoot = true;
-  invokeRepeating("Shoot", 0.0, delay);
+  invokeRepeating("Shoot", engine::gameSeconds(0), engine::gameSeconds(delay));
 }
 
 void WeaponShooter::OnPointerUp() {

@@ -76,8 +76,10 @@ class DemoCounter final : public engine::Component {
                  engine::Ref<engine::SceneObject> newTarget);
   void Countdown(int steps);
   void Tick() { ++ticks; }
-  void TickLater(float seconds) { invoke("Tick", seconds); }
-  void StartTicking(float interval) { invokeRepeating("Tick", interval, interval); }
+  void TickLater(float seconds) { invoke("Tick", engine::gameSeconds(seconds)); }
+  void StartTicking(float interval) {
+    invokeRepeating("Tick", engine::gameSeconds(interval), engine::gameSeconds(interval));
+  }
   void StopTicking() { cancelInvoke("Tick"); }
   void Roll() { lastRoll = world().random().range(1, 7); }
   void Stamp();

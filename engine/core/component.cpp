@@ -40,10 +40,21 @@ void Component::stopAllSequences() {
 }
 
 void Component::invoke(std::string_view operation, Delay delay) {
-  invokeRepeating(operation, delay, -1.0);
+  scheduleOp(operation, delay, -1.0);
 }
 
-void Component::invokeRepeating(std::string_view operation, Delay firstDelay, double interval) {
+// The scheduler repeats on the clock the first delay waits on, so the two must name one.
+void Component::invokeRepeating(std::string_view operation, Delay firstDelay, Delay interval) {
+  if (interval.clock != firstDelay.clock) {
+    world().log().engineError(std::string(type_ ? type_->name : "component") + " repeats " +
+                              std::string(operation) +
+                              " with a first delay and an interval on different clocks");
+    return;
+  }
+  scheduleOp(operation, firstDelay, interval.seconds);
+}
+
+void Component::scheduleOp(std::string_view operation, Delay firstDelay, double interval) {
   if (isDestroyed()) return;
   const OpInfo* op = type_ ? type_->findOp(operation) : nullptr;
   if (op == nullptr || op->isStatic || !op->params.empty()) {

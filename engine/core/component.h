@@ -44,10 +44,10 @@ class Component : public Entity {
   void stopAllSequences();
 
   // --- delayed and repeating calls of a bound operation, by name. The delay names its
-  // clock (gameSeconds(2), realSeconds(2)); a bare number is game time. A repeating call's
-  // interval runs on the clock of its first delay.
+  // clock (gameSeconds(2), realSeconds(2)); a repeating call's first delay and interval name
+  // one clock: invokeRepeating("Spawn", gameSeconds(1), gameSeconds(3)).
   void invoke(std::string_view operation, Delay delay);
-  void invokeRepeating(std::string_view operation, Delay firstDelay, double interval);
+  void invokeRepeating(std::string_view operation, Delay firstDelay, Delay interval);
   void cancelInvoke(std::string_view operation);
   void cancelInvoke();
   [[nodiscard]] bool isInvoking(std::string_view operation) const;
@@ -78,6 +78,9 @@ class Component : public Entity {
   friend class ObjectBuilder;
   friend class Scheduler;
   friend class Pointer;
+
+  // Calls operation after firstDelay, then every interval seconds of its clock (if >= 0).
+  void scheduleOp(std::string_view operation, Delay firstDelay, double interval);
 
   SceneObject* object_ = nullptr;
   const TypeInfo* type_ = nullptr;

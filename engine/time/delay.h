@@ -8,10 +8,11 @@ namespace engine {
 // scale is 0) and real time (runs on during a pause).
 enum class TimeKind : uint8_t { Game, Real };
 
-// A delay on a named clock. A bare number means seconds of game time, the clock the game
-// means unless it says otherwise: invoke("Hide", 2.5) == invoke("Hide", gameSeconds(2.5)).
+// A delay on a named clock: every wait says which, so a pause never holds back by surprise
+// what should run on, nor lets run what should stop. A bare number names no clock and is
+// refused; gameSeconds(2.5) and realSeconds(2.5) name theirs.
 struct Delay {
-  Delay(double gameSeconds) : seconds(gameSeconds) {}  // NOLINT: implicit by design
+  Delay(double) = delete;
   Delay(double s, TimeKind kind) : seconds(s), clock(kind) {}
   double seconds;
   TimeKind clock = TimeKind::Game;

@@ -43,7 +43,7 @@ void TrafficManager::reflect(engine::Reflect<TrafficManager>& r) {
 void TrafficManager::onEnable() {
   // Calls outlive a disable, so a second enable must not start a second round of them.
   cancelInvoke("Populate");
-  invokeRepeating("Populate", 0.0f, populateInterval);
+  invokeRepeating("Populate", engine::gameSeconds(0), engine::gameSeconds(populateInterval));
 }
 
 void TrafficManager::Populate() {

@@ -31,7 +31,10 @@ TEST(NetworkOrder, OnlyArrangementsOfZeroToTheLastPlaceAreOrders) {
 TEST(RetryRule, TheFirstNetworkWaitsUpTo64SecondsAndStopsAfter20Retries) {
   int counter = 0;
   std::vector<double> delays;
-  while (auto d = marlinRetryDelay(counter)) delays.push_back(*d);
+  while (auto d = marlinRetryDelay(counter)) {
+    EXPECT_EQ(d->clock, engine::TimeKind::Game);
+    delays.push_back(d->seconds);
+  }
   EXPECT_EQ(delays.size(), 20u);
   EXPECT_THAT(std::vector<double>(delays.begin(), delays.begin() + 7),
               testing::ElementsAre(2, 4, 8, 16, 32, 64, 64));
@@ -43,7 +46,7 @@ TEST(RetryRule, TheFirstNetworkWaitsUpTo64SecondsAndStopsAfter20Retries) {
 TEST(RetryRule, TheSecondNetworkNeverStopsAndNeverWaitsLongerThan64Seconds) {
   int attempt = 0;
   std::vector<double> delays;
-  for (int i = 0; i < 1000; ++i) delays.push_back(tarponRetryDelay(attempt));
+  for (int i = 0; i < 1000; ++i) delays.push_back(tarponRetryDelay(attempt).seconds);
   EXPECT_THAT(std::vector<double>(delays.begin(), delays.begin() + 7),
               testing::ElementsAre(2, 4, 8, 16, 32, 64, 64));
   EXPECT_EQ(delays.back(), 64);

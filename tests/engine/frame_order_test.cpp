@@ -98,7 +98,7 @@ TEST(FrameOrder, OneFrameRunsEveryPhaseInTheWrittenOrder) {
   probe.journal = &journal;
   probe.loadsAScene = true;
   probe.startSequence(probe.NextFrame());
-  probe.invoke("Call", 0.0f);
+  probe.invoke("Call", engine::gameSeconds(0));
   auto& doomed = world.createObject("Doomed").add<FrameProbe>();
   doomed.journal = &journal;
   world.destroy(doomed.sceneObject(), 0.0);

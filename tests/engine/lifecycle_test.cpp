@@ -126,7 +126,7 @@ TEST_F(LifecycleTest, ChildrenFollowParentActivityDepthFirst) {
 TEST_F(LifecycleTest, DisabledComponentSkipsUpdatesButKeepsItsCalls) {
   auto& object = world.createObject("A");
   auto& p = probe(object, "a");
-  p.invokeRepeating("Tick", 1.0f / 60.0f, 1.0f / 60.0f);
+  p.invokeRepeating("Tick", engine::gameSeconds(1.0f / 60.0f), engine::gameSeconds(1.0f / 60.0f));
   world.step();
   p.setEnabled(false);
   world.step();

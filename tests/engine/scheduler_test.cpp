@@ -70,19 +70,21 @@ std::vector<std::string> journalOfABusyMinute(bool renumber) {
   World world;
   Busy& busy = world.createObject("Busy").add<Busy>();
   if (renumber) busy.startSequence(busy.Renumbers());
-  for (const char* name : {"a", "b", "c"}) busy.startSequence(busy.Every(name, 0.05, 12));
+  for (const char* name : {"a", "b", "c"})
+    busy.startSequence(busy.Every(name, engine::gameSeconds(0.05), 12));
   busy.startSequence(busy.Every("real", engine::realSeconds(0.05), 12));
   busy.startSequence(busy.Frames("frame", 30));
   busy.startSequence(busy.Until("until 3", 3));
   busy.startSequence(busy.Bells("bell", engine::realSeconds(0.1), 4));
-  busy.invokeRepeating("Tick", 0.05, 0.05);
+  busy.invokeRepeating("Tick", engine::gameSeconds(0.05), engine::gameSeconds(0.05));
   world.scheduler().callLater(engine::realSeconds(0.1), [&] { busy.note("later"); });
-  const engine::SequenceHandle stopped = busy.startSequence(busy.Every("stopped", 0.02, 9));
+  const engine::SequenceHandle stopped =
+      busy.startSequence(busy.Every("stopped", engine::gameSeconds(0.02), 9));
   for (int frame = 0; frame < 60; ++frame) {
     if (renumber) world.scheduler().renumber();
     if (frame == 5) {
       busy.stopSequence(stopped);
-      busy.startSequence(busy.Every("in its place", 0.1, 3));
+      busy.startSequence(busy.Every("in its place", engine::gameSeconds(0.1), 3));
     }
     if (frame == 8) busy.bell.raise();
     if (frame == 20) world.clock().setFrameSeconds(0.3);  // everything due at once, overdue
@@ -110,12 +112,13 @@ struct LapsedTest : testing::Test {
 // The entries of a stopped sequence, a cancelled call and a wait that ended otherwise stay in
 // the heap until due; what takes their slot or follows the wait must not wake with them.
 TEST_F(LapsedTest, AnEndedWaitsEntryNeverWakesWhatTookItsPlace) {
-  const engine::SequenceHandle first = busy.startSequence(busy.Every("first", 0.05, 1));
+  const engine::SequenceHandle first =
+      busy.startSequence(busy.Every("first", engine::gameSeconds(0.05), 1));
   busy.stopSequence(first);
-  busy.startSequence(busy.Every("second", 0.1, 1));
-  busy.invoke("Tick", 0.05);
+  busy.startSequence(busy.Every("second", engine::gameSeconds(0.1), 1));
+  busy.invoke("Tick", engine::gameSeconds(0.05));
   busy.cancelInvoke("Tick");
-  busy.invoke("Tick", 0.1);
+  busy.invoke("Tick", engine::gameSeconds(0.1));
   busy.startSequence(busy.Bells("bell", engine::realSeconds(0.05), 2));
   busy.bell.raise();
   steps(3);  // to 0.05 s, where the ended entries are due

@@ -1,5 +1,7 @@
 // The forms a game component is written in: singletons, static records, calls on a named
 // clock, waiting for an event, and lookups that say whether absence is allowed.
+#include <type_traits>
+
 #include <gtest/gtest.h>
 
 #include "engine/scene/assets.h"
@@ -79,21 +81,24 @@ struct ClockTest : testing::Test {
   }
 };
 
+// A bare number names no clock, so no wait, call or interval takes one.
+static_assert(!std::is_constructible_v<engine::Delay, double>);
+static_assert(!std::is_convertible_v<float, engine::Delay>);
+
 TEST_F(ClockTest, DelayedCallsRunOnTheClockTheirCallSiteNames) {
   world.clock().setTimeScale(0.0f);  // a pause
   probe.invoke("Tick", engine::gameSeconds(0.1));
-  probe.invoke("Tick", 0.1);  // a bare number is game time too
   probe.invoke("Tick", engine::realSeconds(0.1));
   steps(30);
   EXPECT_EQ(probe.calls, 1);  // only the real-time call ran during the pause
   world.clock().setTimeScale(1.0f);
   steps(7);
-  EXPECT_EQ(probe.calls, 3);
+  EXPECT_EQ(probe.calls, 2);
 }
 
 TEST_F(ClockTest, RealTimeCallsRunDuringAPauseAndRepeatOnTheirOwnClock) {
   world.clock().setTimeScale(0.0f);
-  probe.invokeRepeating("Tick", engine::realSeconds(0.1), 0.1);
+  probe.invokeRepeating("Tick", engine::realSeconds(0.1), engine::realSeconds(0.1));
   steps(31);
   EXPECT_EQ(probe.calls, 5);
   world.clock().setTimeScale(1.0f);
@@ -101,6 +106,14 @@ TEST_F(ClockTest, RealTimeCallsRunDuringAPauseAndRepeatOnTheirOwnClock) {
   probe.invoke("Tick", engine::gameSeconds(0.1));
   steps(7);
   EXPECT_EQ(probe.calls, 6);
+}
+
+TEST_F(ClockTest, ARepeatingCallOnTwoClocksIsRefusedAsTheEnginesError) {
+  probe.invokeRepeating("Tick", engine::realSeconds(0.1), engine::gameSeconds(0.1));
+  steps(30);
+  EXPECT_EQ(probe.calls, 0);
+  EXPECT_TRUE(
+      world.log().contains("repeats Tick with a first delay and an interval on different clocks"));
 }
 
 // Waits for an event with a timeout, recording how each wait ended.
@@ -174,7 +187,7 @@ TEST(CheckedLookups, ASequenceAskedOfAnInactiveObjectIsRefusedWithAReason) {
   SceneObject& hidden = world.createObject("Hidden");
   hidden.setActive(false);
   Waiter& waiter = hidden.add<Waiter>();
-  EXPECT_TRUE(waiter.startSequence(waiter.Await(1.0)).isNull());
+  EXPECT_TRUE(waiter.startSequence(waiter.Await(engine::gameSeconds(1))).isNull());
   EXPECT_TRUE(world.log().contains("/Hidden: Waiter: a timed sequence was not started"));
 }
 

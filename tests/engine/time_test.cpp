@@ -102,7 +102,7 @@ TEST_F(TimeTest, WaitForWaitsOnTheClockItIsGiven) {
 
 TEST_F(TimeTest, DeactivationStopsSequencesButNotCalls) {
   runner.startSequence(runner.Waits(0.05, 0.0));
-  runner.invoke("Tick", 0.05f);
+  runner.invoke("Tick", engine::gameSeconds(0.05f));
   runner.sceneObject().setActive(false);
   steps(5);
   EXPECT_THAT(runner.journal, ElementsAre("begin"));
@@ -127,21 +127,21 @@ TEST_F(TimeTest, StoppedSequenceNeverResumes) {
 
 TEST_F(TimeTest, WaitUntilChecksOncePerFrame) {
   runner.startSequence(runner.UntilTicks(2));
-  runner.invokeRepeating("Tick", 1.0f / 60, 1.0f / 60);
+  runner.invokeRepeating("Tick", engine::gameSeconds(1.0f / 60), engine::gameSeconds(1.0f / 60));
   steps(3);
   EXPECT_EQ(runner.ticks, 3);
   EXPECT_THAT(runner.journal, ElementsAre("ticks 2"));
 }
 
 TEST_F(TimeTest, ZeroDelayRunsInTheNextDuePassNotInsideTheCaller) {
-  runner.invoke("Tick", 0.0f);
+  runner.invoke("Tick", engine::gameSeconds(0));
   EXPECT_EQ(runner.ticks, 0);
   world.step();
   EXPECT_EQ(runner.ticks, 1);
 }
 
 TEST_F(TimeTest, RepeatingCallRunsOnceForEachDueTimeInALongFrame) {
-  runner.invokeRepeating("Tick", 0.0f, 0.1f);
+  runner.invokeRepeating("Tick", engine::gameSeconds(0), engine::gameSeconds(0.1f));
   world.clock().setFrameSeconds(0.35);
   world.step();
   EXPECT_EQ(runner.ticks, 4);  // due at 0, 0.1, 0.2 and 0.3
@@ -159,7 +159,7 @@ TEST(FrameClock, AFrameSimulatesAtMostTheCapWhateverItsLengthOrScale) {
     world.step();  // the runner starts
     const double before = world.clock().realTime();
     runner.fixedSteps = 0;
-    runner.invokeRepeating("Tick", 0.0f, 0.01f);
+    runner.invokeRepeating("Tick", engine::gameSeconds(0), engine::gameSeconds(0.01f));
     world.clock().setFrameSeconds(c.frameSeconds);
     world.clock().setTimeScale(c.timeScale);
     world.step();
@@ -193,7 +193,7 @@ TEST(FrameClock, ARepeatingCallRunsABoundedNumberOfTimesInAFrameOfAnyLength) {
     SCOPED_TRACE(testing::Message() << c.interval << " s in frames of " << c.frameSeconds);
     World world;
     Runner& runner = world.createObject("Runner").add<Runner>();
-    runner.invokeRepeating("Tick", c.first, c.interval);
+    runner.invokeRepeating("Tick", c.first, engine::Delay(c.interval, c.first.clock));
     world.clock().setFrameSeconds(c.frameSeconds);
     world.step();
     EXPECT_EQ(runner.ticks, c.ticks);
@@ -211,12 +211,12 @@ TEST(FrameClock, ANegativeOrUnreadableTimeScaleStopsGameTime) {
 }
 
 TEST_F(TimeTest, CancelByNameAndSchedulingAgainAddsAnotherCall) {
-  runner.invoke("Tick", 0.1f);
-  runner.invoke("Tick", 0.1f);
+  runner.invoke("Tick", engine::gameSeconds(0.1f));
+  runner.invoke("Tick", engine::gameSeconds(0.1f));
   EXPECT_TRUE(runner.isInvoking("Tick"));
   steps(7);
   EXPECT_EQ(runner.ticks, 2);
-  runner.invokeRepeating("Tick", 0.0f, 0.01f);
+  runner.invokeRepeating("Tick", engine::gameSeconds(0), engine::gameSeconds(0.01f));
   runner.cancelInvoke("Tick");
   EXPECT_FALSE(runner.isInvoking("Tick"));
   steps(3);
@@ -224,7 +224,7 @@ TEST_F(TimeTest, CancelByNameAndSchedulingAgainAddsAnotherCall) {
 }
 
 TEST_F(TimeTest, CallsEndWithTheirComponent) {
-  runner.invokeRepeating("Tick", 0.0f, 0.01f);
+  runner.invokeRepeating("Tick", engine::gameSeconds(0), engine::gameSeconds(0.01f));
   world.destroy(runner);
   steps(3);
   EXPECT_EQ(world.scheduler().liveCalls(), 0u);
@@ -275,7 +275,7 @@ TEST_F(TimeTest, AFailingActionIsLoggedAndTheOthersRun) {
 }
 
 TEST_F(TimeTest, UnknownOperationIsLoggedNotScheduled) {
-  runner.invoke("Missing", 0.0f);
+  runner.invoke("Missing", engine::gameSeconds(0));
   EXPECT_TRUE(world.log().contains("Missing"));
   EXPECT_EQ(world.scheduler().liveCalls(), 0u);
 }
