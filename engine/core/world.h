@@ -31,6 +31,7 @@ class ScratchStoreFile;
 class SceneManager;
 class AssetStore;
 class Scene;
+class NavMeshCache;
 
 struct WorldConfig {
   std::string contentDir = MECHSHIFT_CONTENT_DIR;
@@ -41,6 +42,8 @@ struct WorldConfig {
   // The types scene files and scripts may name and the services every world adds; null:
   // the engine's own (engineModules()).
   std::shared_ptr<const Modules> modules;
+  // Navigation meshes shared with other worlds of the same content; null: built per world.
+  std::shared_ptr<NavMeshCache> navMeshes;
 };
 
 // Everything of one run: scenes, objects, clock, scheduler, store, services, random

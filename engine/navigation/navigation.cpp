@@ -8,6 +8,7 @@
 #include "engine/navigation/agent_motion.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/navigation/nav_geometry.h"
+#include "engine/navigation/nav_mesh_cache.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
@@ -41,10 +42,19 @@ void Navigation::buildFromLoadedScenes() {
 void Navigation::sceneLoaded(Scene& scene) {
   auto cached = cache_.find(scene.file());
   if (cached == cache_.end()) {
-    // A file that fails fails the same way each time: its error is told once.
-    cached = cache_.emplace(scene.file(), build(scene.roots(), scene.file())).first;
+    // A file that fails fails the same way each time: its error is told once per world.
+    cached = cache_.emplace(scene.file(), sharedOrBuilt(scene)).first;
   }
   if (cached->second) useMesh(cached->second, &scene);
+}
+
+std::shared_ptr<NavMesh> Navigation::sharedOrBuilt(const Scene& scene) {
+  NavMeshCache* shared = world_.config().navMeshes.get();
+  if (shared == nullptr) return build(scene.roots(), scene.file());
+  if (std::shared_ptr<NavMesh> mesh = shared->find(scene.file())) return mesh;
+  std::shared_ptr<NavMesh> mesh = build(scene.roots(), scene.file());
+  if (mesh) shared->keep(scene.file(), mesh);
+  return mesh;
 }
 
 void Navigation::sceneUnloading(Scene& scene) {

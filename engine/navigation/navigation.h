@@ -56,6 +56,8 @@ class Navigation final : public WorldService {
 
  private:
   std::shared_ptr<NavMesh> build(const std::vector<SceneObject*>& roots, const std::string& source);
+  // From the worlds' shared cache when the world has one, else built.
+  std::shared_ptr<NavMesh> sharedOrBuilt(const Scene& scene);
   void useMesh(std::shared_ptr<NavMesh> mesh, const Scene* owner);
   void makeCrowd(int capacity, float maxRadius);
   void dropCrowd();

@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/navigation/nav_agent.h"
+#include "engine/navigation/nav_mesh_cache.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
 #include "engine/physics/rigid_body.h"
@@ -287,6 +288,26 @@ TEST_F(NavigationTest, EachSceneFileIsBuiltOnce) {
   world.scenes().loadFile(empty);
   EXPECT_EQ(navigation.mesh(), nullptr);
   EXPECT_EQ(navigation.meshBuilds(), 2);
+}
+
+// Worlds given one cache build a scene file's mesh once between them, and each walks on it.
+TEST_F(NavigationTest, WorldsSharingACacheBuildEachSceneFileOnce) {
+  const std::string wall = writeScene(
+      "shared_wall",
+      json::array({ground(), building("Wall", kWallCentre, kWallSize), agentAt(kStart)}));
+  engine::WorldConfig config = testContent();
+  config.navMeshes = std::make_shared<engine::NavMeshCache>();
+  int builds = 0;
+  for (int launch = 0; launch < 3; ++launch) {
+    engine::World shared{config};
+    shared.scenes().loadFile(wall);
+    builds += shared.service<Navigation>().meshBuilds();
+    NavAgent& walker = *shared.findFirst<NavAgent>();
+    ASSERT_TRUE(walker.setDestination(kGoal));
+    shared.step();
+    EXPECT_GT(walker.remainingDistance(), 20.0f);  // round the wall
+  }
+  EXPECT_EQ(builds, 1);
 }
 
 // Boxes tagged "Ground" are walked on, on top; other boxes only cut holes.
