@@ -9,6 +9,7 @@
 #include "app/inspector.h"
 #include "app/play_command.h"
 #include "app/runner.h"
+#include "app/simulate_command.h"
 #include "engine/core/modules.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/scene.h"
@@ -105,6 +106,7 @@ int runCommandLine(int argc, char** argv, std::ostream& out, std::ostream& err) 
   CLI::App app("Plays Mechshift headless and drives it from scenario scripts.", "mechshift");
   Choices choices;
   addSubcommands(app, choices);
+  addSimulateCommand(app, out, err);
   app.require_subcommand(1);
   try {
     app.parse(argc, argv);

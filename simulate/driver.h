@@ -1,0 +1,51 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "engine/core/world.h"
+#include "engine/reflect/value.h"
+
+namespace simulate {
+
+// A step down from a component to a value: a field or property name, or a list index.
+using FieldStep = std::variant<std::string, size_t>;
+
+// Plays one world as a player's finger and eyes do: finds objects by path, presses buttons,
+// reads fields and calls bound operations by name, and lets frames pass. It names no game
+// type: what it touches comes from the road file.
+class Driver {
+ public:
+  explicit Driver(engine::World& world) : world_(world) {}
+
+  [[nodiscard]] engine::World& world() { return world_; }
+  // The object at "/Root/Child/..." in any loaded scene, or null.
+  [[nodiscard]] engine::SceneObject* object(std::string_view path) const;
+  [[nodiscard]] bool shown(std::string_view path) const;
+  // Taps the button at path; false when it is not there, hidden or cannot be pressed.
+  bool press(std::string_view path);
+  // Like press, but its absence means the road is wrong for this content.
+  void pressOrFail(std::string_view path);
+
+  // The first live component whose type is typeName or derives from it.
+  [[nodiscard]] engine::Component& component(std::string_view typeName) const;
+  [[nodiscard]] engine::Value read(std::string_view typeName,
+                                   const std::vector<FieldStep>& steps) const;
+  engine::Value call(std::string_view typeName, std::string_view op,
+                     const std::vector<engine::Value>& args);
+
+  // Runs frames until done() holds or seconds of real time passed; false when it never held.
+  bool until(const std::function<bool()>& done, double seconds);
+  // Like until, but the wait running out means the game did not do what the road expects.
+  void awaitOrFail(const std::function<bool()>& done, double seconds, std::string_view what);
+  void frames(int count);
+
+ private:
+  void frame();
+  engine::World& world_;
+};
+
+}  // namespace simulate

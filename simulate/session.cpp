@@ -1,0 +1,141 @@
+#include "simulate/session.h"
+
+#include "engine/core/modules.h"
+#include "engine/scene/scene_manager.h"
+#include "platform/services/ad_network_setup.h"
+#include "platform/services/remote_config.h"
+#include "simulate/game.h"
+#include "simulate/level_play.h"
+
+namespace simulate {
+
+namespace {
+
+std::unique_ptr<engine::World> launchWorld(const Launch& launch, uint64_t seed) {
+  engine::WorldConfig config;
+  config.modules = engine::linkedModules();
+  config.contentDir = launch.setup.contentDir;
+  config.build = launch.setup.road.build;
+  config.seed = seed;
+  config.storePath = launch.storePath;
+  config.navMeshes = launch.setup.navMeshes;
+  auto world = std::make_unique<engine::World>(std::move(config));
+  world->clock().setFrameSeconds(launch.setup.frameSeconds);
+  world->clock().setUniversalTime(launch.universalTime);
+  auto& remote = world->service<platform::RemoteConfigService>().setUp;
+  for (const auto& [key, value] : launch.setup.road.remote) {
+    std::visit([&remote, &key](auto v) { remote.values[key] = v; }, value);
+  }
+  return world;
+}
+
+// Up to the main menu: the consent dialog where it shows, then the splash.
+void reachMenu(Game& game) {
+  Driver& d = game.driver();
+  game.world().scenes().load(0);
+  d.frames(1);
+  d.press(game.road().consent);
+  d.awaitOrFail([&] { return game.inScene(game.road().menuScene); }, 10, "the menu");
+  d.frames(1);
+}
+
+void dailyReward(Game& game, const Profile& profile, engine::Random& habits, DayTally& day) {
+  const Road::Daily& r = game.road().daily;
+  Driver& d = game.driver();
+  if (!d.shown(r.panel)) return;
+  if (habits.value() < profile.claim) {
+    const int64_t before = game.coins();
+    d.pressOrFail(r.claim);
+    day.dailyCoins += game.coins() - before;
+    d.press(r.closeClaim);
+  }
+  d.press(r.close);
+}
+
+// Browses to the first character not owned yet and buys it when the habit says so and the
+// coins allow; plays the best one owned.
+void shop(Game& game, const Profile& profile, engine::Random& habits, DayTally& day) {
+  const Road::Shop& r = game.road().shop;
+  Driver& d = game.driver();
+  game.awaitShown(r.next, 3);
+  int shown = 0;
+  while (shown + 1 < r.characters && game.owns(shown + 1)) {
+    d.pressOrFail(r.right);
+    ++shown;
+  }
+  if (shown + 1 < r.characters) {
+    d.pressOrFail(r.right);
+    ++shown;
+    const int64_t before = game.coins();
+    if (habits.value() < profile.buy) d.press(r.buy);
+    if (!game.owns(shown)) {
+      d.pressOrFail(r.left);
+      --shown;
+    }
+    day.spent += before - game.coins();
+  }
+  d.pressOrFail(r.next);
+}
+
+void toLevel(Game& game) {
+  const Road& r = game.road();
+  Driver& d = game.driver();
+  game.awaitShown(r.missions, 3);
+  d.pressOrFail(r.missions);
+  game.awaitShown(r.levelPanel, 3);
+  const int level = game.stored(r.keys.unlocked);
+  const std::string button = withNumber(r.levelButton, std::max(level, 1));
+  game.awaitShown(button, 3);
+  d.pressOrFail(button);
+  d.awaitOrFail([&] { return game.inScene(r.playScene); }, 10, "the gameplay scene");
+}
+
+void countAds(engine::World& world, DayTally& day) {
+  auto& networks = world.service<platform::SimulatedAdNetworks>();
+  for (size_t n = 0; n < kNetworks.size(); ++n) {
+    for (size_t f = 0; f < kFormats.size(); ++f) {
+      day.adShows[n][f] +=
+          networks.countsOf(static_cast<platform::AdNetwork>(n), static_cast<platform::AdFormat>(f))
+              .shows;
+    }
+  }
+}
+
+void noteProgress(const Game& game, PlayerState& state) {
+  const Road& r = game.road();
+  state.level = game.stored(r.keys.unlocked);
+  state.coins = game.coins();
+  state.streak = game.stored(r.keys.streak);
+  state.characters = 0;
+  for (int c = 0; c < r.shop.characters; ++c) state.characters += game.owns(c) ? 1 : 0;
+}
+
+}  // namespace
+
+void playLaunch(const Launch& launch, engine::Random& habits, PlayerState& state, DayTally& day,
+                std::vector<Attempt>& attempts) {
+  const Profile& profile = launch.profile;
+  const uint64_t seed = mixSeed(launch.setup.seed, static_cast<uint64_t>(profile.id),
+                                static_cast<uint64_t>(launch.day * 64 + launch.session));
+  Game game(launchWorld(launch, seed), launch.setup.road);
+  engine::Random adDraws(seed);
+  applyAdFill(game.world(), launch.setup.adFill, adDraws);
+  const int64_t start = game.coins();
+  const DayTally before = day;
+  reachMenu(game);
+  dailyReward(game, profile, habits, day);
+  game.driver().pressOrFail(game.road().play);
+  shop(game, profile, habits, day);
+  toLevel(game);
+  playLevels(game, launch, std::max(1, countOf(profile.levelsPerSession, habits)), habits, state,
+             day, attempts);
+  countAds(game.world(), day);
+  noteProgress(game, state);
+  ++day.sessions;
+  const int64_t accounted = (day.dailyCoins - before.dailyCoins) +
+                            (day.levelCoins - before.levelCoins) +
+                            (day.videoCoins - before.videoCoins) - (day.spent - before.spent);
+  day.otherCoins += game.coins() - start - accounted;
+}
+
+}  // namespace simulate

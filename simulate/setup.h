@@ -1,0 +1,33 @@
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/navigation/nav_mesh_cache.h"
+
+#include "simulate/ad_fill.h"
+#include "simulate/level_model.h"
+#include "simulate/profile.h"
+#include "simulate/road.h"
+
+namespace simulate {
+
+enum class Fidelity { Model, Full };
+
+// Everything every player of one run shares: read once, then only read.
+struct Setup {
+  std::string contentDir;  // the game's content, with the run's parameters applied
+  Road road;
+  LevelModel model;
+  Population population;
+  AdFill adFill;
+  Fidelity fidelity = Fidelity::Model;
+  uint64_t seed = 1;
+  int days = 30;
+  double frameSeconds = 1.0 / 30.0;
+  int64_t firstDay = 1767225600;  // 2026-01-01T00:00:00Z
+  // Every launch reads the same scenes: their navigation meshes are built once.
+  std::shared_ptr<engine::NavMeshCache> navMeshes = std::make_shared<engine::NavMeshCache>();
+};
+
+}  // namespace simulate
