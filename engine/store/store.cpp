@@ -118,6 +118,7 @@ void PersistentStore::clear() {
 }
 
 void PersistentStore::flush() {
+  ++flushesAsked_;
   deliverWarnings();
   if (writer_) writer_->requestSync();
 }

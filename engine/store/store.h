@@ -75,6 +75,9 @@ class PersistentStore {
 
   // Asks the writer to commit, checkpoint and sync now; returns at once.
   void flush();
+  // How many flushes were asked for: what a test reads to see that a write the player must
+  // not lose (a grant paid for with a view) asked to be made durable at once.
+  [[nodiscard]] int flushesAsked() const { return flushesAsked_; }
   // Blocks until everything written so far is committed and synced, or the attempt failed:
   // then warn is called, every time, before this returns.
   void waitUntilDurable();
@@ -99,6 +102,7 @@ class PersistentStore {
   store::ValueMap values_;
   std::unique_ptr<store::Writer> writer_;  // null when running in memory only
   StoreOpenResult openResult_;
+  int flushesAsked_ = 0;
 };
 
 }  // namespace engine

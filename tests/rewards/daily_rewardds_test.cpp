@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/app/log.h"
 #include "engine/store/store.h"
 #include "engine/text/format.h"
 #include "rewards/claim_reward_panel.h"
@@ -144,6 +145,9 @@ TEST_F(DailyReward, EightDaysWrapToDayOne) {
   }
   EXPECT_EQ(store.getInt("character3"), 1);  // day 4: character 3
   EXPECT_EQ(store.getInt("currentStreak"), 1);
+  // The wrap itself keeps the day in the cycle: no stored day outside it to warn about.
+  for (const engine::Log::Line& line : world.log().lines())
+    EXPECT_EQ(line.level, engine::Log::Level::Info) << line.text;
 }
 
 TEST_F(DailyReward, CountdownShowsHoursMinutesAndSeconds) {

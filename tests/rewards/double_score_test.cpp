@@ -43,8 +43,10 @@ struct WinScreen : testing::Test {
 TEST_F(WinScreen, VideoDoublesTheLevelRewardOnce) {
   doubling->WatchVideoButton();
   EXPECT_TRUE(doubling->isWatchVideoButtonPressed);
+  const int flushes = store.flushesAsked();
   ads.onRewardedAdComplete.raise();
   EXPECT_EQ(coins(), 1500);
+  EXPECT_EQ(store.flushesAsked(), flushes + 1);  // made durable at once
   EXPECT_EQ(doubling->doubleEarning, 250);
   EXPECT_TRUE(doubling->rewardGiven);
   EXPECT_FALSE(videoPanel.activeSelf());

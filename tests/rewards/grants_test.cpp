@@ -23,9 +23,11 @@ struct VideoGrants : testing::Test {
 TEST_F(VideoGrants, FlatGrantPaysEveryVideoHeardWhileEnabled) {
   world.store().setInt("TotalEarning", 1000);
   auto& grant = addTo<WatchVideoScript>(world, "VideoPanel");
+  const int flushes = world.store().flushesAsked();
   ads.onRewardedAdComplete.raise();
   ads.onRewardedAdComplete.raise();
   EXPECT_EQ(coins(), 1600);
+  EXPECT_EQ(world.store().flushesAsked(), flushes + 2);  // each grant made durable at once
   EXPECT_EQ(grant.totalEarning, 1600);
 
   grant.WatchVideoButton();
