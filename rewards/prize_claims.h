@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <optional>
 #include <string>
 
@@ -10,14 +11,18 @@
 
 namespace rewards {
 
-// The prize a claim of that part names, its unit and then its amount written to the log; none
-// (and a warning) when that part is not there or has no such prize.
-template <class Part>
+// One of the prize boards (the daily or the timed prizes), reached as the world's instance.
+template <class Board>
+concept PrizeBoardKind = std::derived_from<Board, platform::PrizeBoard>;
+
+// The prize a claim on that board names, its unit and then its amount written to the log;
+// none (and a warning) when the board is not there or has no such prize.
+template <PrizeBoardKind Board>
 std::optional<platform::Prize> lookUpPrize(engine::World& world, int number) {
-  auto* part = world.instance<Part>();
-  auto prize = part != nullptr ? part->GetReward(number) : std::nullopt;
+  auto* board = world.instance<Board>();
+  auto prize = board != nullptr ? board->GetReward(number) : std::nullopt;
   if (!prize) {
-    world.log().warning(fmt::format("{}: no prize {}", Part::typeName, number));
+    world.log().warning(fmt::format("{}: no prize {}", Board::typeName, number));
     return std::nullopt;
   }
   world.log().info(prize->unit);
@@ -25,18 +30,18 @@ std::optional<platform::Prize> lookUpPrize(engine::World& world, int number) {
   return prize;
 }
 
-// The prize listeners hear their part's claim event while they are enabled.
-template <class Part, class Listener>
+// The prize listeners hear their board's claim event while they are enabled.
+template <PrizeBoardKind Board, class Listener>
 void listenToPrizeClaims(Listener& listener, void (Listener::*handler)(int)) {
-  if (auto* part = listener.world().template instance<Part>()) {
-    part->onClaimPrize.add(&listener, handler);
+  if (auto* board = listener.world().template instance<Board>()) {
+    board->onClaimPrize.add(&listener, handler);
   }
 }
 
-template <class Part, class Listener>
+template <PrizeBoardKind Board, class Listener>
 void stopListeningToPrizeClaims(Listener& listener, void (Listener::*handler)(int)) {
-  if (auto* part = listener.world().template instance<Part>()) {
-    part->onClaimPrize.remove(&listener, handler);
+  if (auto* board = listener.world().template instance<Board>()) {
+    board->onClaimPrize.remove(&listener, handler);
   }
 }
 
