@@ -1,6 +1,6 @@
 #include "ads/grouper_ad_controller.h"
 
-#include "ads/medaition_setting.h"
+#include "ads/mediation_setting.h"
 #include "platform/services/grouper_network.h"
 
 namespace ads {

@@ -3,7 +3,7 @@
 #include "ads/grouper_banner.h"
 #include "ads/grouper_interstitial.h"
 #include "ads/grouper_rewarded.h"
-#include "ads/medaition_setting.h"
+#include "ads/mediation_setting.h"
 
 namespace ads {
 

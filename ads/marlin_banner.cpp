@@ -1,7 +1,7 @@
 // The first network's banners: one banner view at a time, loaded hidden; the facade shows it.
 #include "ads/marlin.h"
 #include "ads/marlin_units.h"
-#include "ads/medaition_setting.h"
+#include "ads/mediation_setting.h"
 
 namespace ads {
 

@@ -4,7 +4,7 @@
 #include "ads/ads_plugin_script.h"
 #include "ads/marlin.h"
 #include "ads/marlin_units.h"
-#include "ads/medaition_setting.h"
+#include "ads/mediation_setting.h"
 
 namespace ads {
 

@@ -1,6 +1,6 @@
 // The second network behind the ad service's routing: ready is what its SDK says of the units
 // the mediation settings name.
-#include "ads/medaition_setting.h"
+#include "ads/mediation_setting.h"
 #include "ads/remote_control.h"
 #include "ads/tarpon_manager.h"
 

@@ -1,7 +1,7 @@
 #include "ads/tarpon_manager.h"
 
 #include "ads/ads_plugin_script.h"
-#include "ads/medaition_setting.h"
+#include "ads/mediation_setting.h"
 #include "ads/retry_rule.h"
 
 namespace ads {

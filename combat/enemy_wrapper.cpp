@@ -1,6 +1,6 @@
 #include "combat/enemy_wrapper.h"
 
-#include "combat/flying_spawnner.h"
+#include "combat/flying_spawner.h"
 #include "combat/spawn_information.h"
 #include "gameplay/play_controller.h"
 #include "platform/traffic/traffic_manager.h"

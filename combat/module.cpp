@@ -7,7 +7,7 @@
 #include "combat/enemy_wrapper.h"
 #include "combat/fall_handler.h"
 #include "combat/floating_text.h"
-#include "combat/flying_spawnner.h"
+#include "combat/flying_spawner.h"
 #include "combat/fps.h"
 #include "combat/generic_ai.h"
 #include "combat/object_spawner.h"

@@ -2,7 +2,7 @@
 
 #include "ads/ads_plugin_script.h"
 #include "frontend/panel_transitions.h"
-#include "rewards/daily_rewardds.h"
+#include "rewards/daily_rewards.h"
 #include "shared/audio_script.h"
 
 namespace frontend {

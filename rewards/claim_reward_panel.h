@@ -7,7 +7,7 @@
 #include "engine/widgets/fill_image.h"
 #include "engine/widgets/panels.h"
 #include "engine/widgets/text_label.h"
-#include "rewards/rewardd.h"
+#include "rewards/reward.h"
 
 namespace rewards {
 

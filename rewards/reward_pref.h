@@ -6,7 +6,7 @@
 #include "engine/reflect/reflect.h"
 #include "engine/widgets/fill_image.h"
 #include "engine/widgets/text_label.h"
-#include "rewards/rewardd.h"
+#include "rewards/reward.h"
 
 namespace rewards {
 

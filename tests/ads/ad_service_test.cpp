@@ -5,7 +5,7 @@
 
 #include "ads/ads_plugin_script.h"
 #include "ads/grouper_rewarded.h"
-#include "ads/medaition_setting.h"
+#include "ads/mediation_setting.h"
 #include "ads/remote_control.h"
 #include "engine/core/modules.h"
 #include "engine/scene/scene_manager.h"

@@ -2,7 +2,7 @@
 
 #include "combat/bullet_damage.h"
 #include "combat/enemy_wrapper.h"
-#include "combat/flying_spawnner.h"
+#include "combat/flying_spawner.h"
 #include "combat/player_trigger.h"
 #include "combat/projectile_hits.h"
 #include "combat/spawn_information.h"

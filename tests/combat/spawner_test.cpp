@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "combat/enemy_wrapper.h"
-#include "combat/flying_spawnner.h"
+#include "combat/flying_spawner.h"
 #include "combat/spawn_information.h"
 #include "combat/spawn_point.h"
 #include "platform/waypoints/waypoint_mover.h"

@@ -6,7 +6,7 @@
 #include "engine/widgets/text_label.h"
 #include "frontend/main_menu_script.h"
 #include "frontend/splash_controller.h"
-#include "rewards/daily_rewardds.h"
+#include "rewards/daily_rewards.h"
 #include "tests/frontend/menu_world.h"
 
 namespace frontend {

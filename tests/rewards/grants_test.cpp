@@ -5,7 +5,7 @@
 #include "platform/prizes/prize_board.h"
 #include "rewards/integration_timed_rewards.h"
 #include "rewards/reward_manager_script.h"
-#include "rewards/rewardred_video_ad_script.h"
+#include "rewards/rewarded_video_ad_script.h"
 #include "rewards/watch_video_script.h"
 #include "tests/rewards/game_world.h"
 

@@ -1,4 +1,4 @@
-#include "ads/medaition_setting.h"
+#include "ads/mediation_setting.h"
 
 #include <optional>
 #include <regex>

@@ -1,4 +1,4 @@
-#include "rewards/rewardred_video_ad_script.h"
+#include "rewards/rewarded_video_ad_script.h"
 
 #include "rewards/rewarded_ad_listener.h"
 

@@ -1,4 +1,4 @@
-#include "combat/flying_spawnner.h"
+#include "combat/flying_spawner.h"
 
 #include <algorithm>
 

@@ -1,4 +1,4 @@
-#include "rewards/daily_rewardds.h"
+#include "rewards/daily_rewards.h"
 
 #include <fmt/format.h>
 

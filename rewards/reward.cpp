@@ -1,4 +1,4 @@
-#include "rewards/rewardd.h"
+#include "rewards/reward.h"
 
 namespace rewards {
 

@@ -8,8 +8,8 @@
 #include "engine/text/format.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/text_label.h"
+#include "rewards/reward.h"
 #include "rewards/reward_pref.h"
-#include "rewards/rewardd.h"
 
 namespace rewards {
 

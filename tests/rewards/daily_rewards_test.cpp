@@ -6,7 +6,7 @@
 #include "engine/store/store.h"
 #include "engine/text/format.h"
 #include "rewards/claim_reward_panel.h"
-#include "rewards/daily_rewardds.h"
+#include "rewards/daily_rewards.h"
 #include "rewards/manager_for_rewards.h"
 #include "tests/rewards/game_world.h"
 
