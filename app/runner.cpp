@@ -78,6 +78,7 @@ std::unique_ptr<engine::World> Script::launch(const std::string& contentDir,
   config.build = build;
   config.seed = seed_;
   config.storePath = storeFile_.path();
+  config.navMeshes = navMeshes_;
   auto world = std::make_unique<engine::World>(std::move(config));
   world->log().setEcho(options_.echoLog);
   return world;

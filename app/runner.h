@@ -9,6 +9,7 @@
 #include "app/path_resolver.h"
 #include "app/script_lexer.h"
 #include "engine/core/world.h"
+#include "engine/navigation/nav_mesh_cache.h"
 #include "engine/store/scratch_store_file.h"
 
 namespace mechshift {
@@ -78,6 +79,8 @@ class Script {
   RunOptions options_;
   uint64_t seed_ = 0;
   engine::ScratchStoreFile storeFile_;  // the saved progress, kept across restarts
+  // Meshes made by this script's worlds, for the next one after a restart.
+  std::shared_ptr<engine::NavMeshCache> navMeshes_ = std::make_shared<engine::NavMeshCache>();
   std::unique_ptr<engine::World> world_;
   Tally tally_;
   size_t lineNumber_ = 0;

@@ -42,7 +42,8 @@ struct WorldConfig {
   // The types scene files and scripts may name and the services every world adds; null:
   // the engine's own (engineModules()).
   std::shared_ptr<const Modules> modules;
-  // Navigation meshes shared with other worlds of the same content; null: built per world.
+  // Navigation meshes made by other worlds of this process (a relaunch, a simulated
+  // population); null: the world makes its own.
   std::shared_ptr<NavMeshCache> navMeshes;
 };
 

@@ -18,6 +18,8 @@ struct NavMeshSettings {
   float agentRadius = 0.5f;
   float agentClimb = 0.4f;  // the highest step walked up
   float maxSlope = 45.0f;   // degrees
+
+  bool operator==(const NavMeshSettings&) const = default;
 };
 
 // A built navigation mesh: one Detour tile over the whole scene.

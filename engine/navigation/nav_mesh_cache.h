@@ -1,32 +1,35 @@
 #pragma once
 
-#include <map>
+#include <cstdint>
 #include <memory>
 #include <mutex>
-#include <string>
+#include <unordered_map>
 
+#include "engine/navigation/nav_geometry.h"
 #include "engine/navigation/nav_mesh.h"
 
 namespace engine {
 
-// Meshes built from scene files, shared by worlds that read the same content: a simulated
-// population launches the game thousands of times, each launch building the same meshes.
-// Worlds may run on several threads; a mesh is only read once built.
+// Meshes already made, by what they were made from: the same geometry and settings give the
+// same mesh, so a scene that did not change is built once. Worlds made one after another in
+// a process (a relaunch) share one through WorldConfig::navMeshes; a world without one keeps
+// its own. Meshes are only read once made, so worlds on other threads may share them too.
 class NavMeshCache {
  public:
-  [[nodiscard]] std::shared_ptr<NavMesh> find(const std::string& file) const {
-    const std::lock_guard lock(mutex_);
-    const auto it = meshes_.find(file);
-    return it == meshes_.end() ? nullptr : it->second;
-  }
-  void keep(const std::string& file, std::shared_ptr<NavMesh> mesh) {
-    const std::lock_guard lock(mutex_);
-    meshes_.emplace(file, std::move(mesh));
-  }
+  // The mesh made from this geometry with these settings, or null.
+  [[nodiscard]] std::shared_ptr<NavMesh> find(const NavGeometry& geometry,
+                                              const NavMeshSettings& settings) const;
+  void keep(NavGeometry geometry, const NavMeshSettings& settings, std::shared_ptr<NavMesh> mesh);
 
  private:
+  // The whole input is kept beside its mesh: a hash that happens to match finds nothing.
+  struct Entry {
+    NavGeometry geometry;
+    NavMeshSettings settings;
+    std::shared_ptr<NavMesh> mesh;
+  };
   mutable std::mutex mutex_;
-  std::map<std::string, std::shared_ptr<NavMesh>, std::less<>> meshes_;
+  std::unordered_multimap<uint64_t, Entry> meshes_;  // by hash of geometry and settings
 };
 
 }  // namespace engine

@@ -25,7 +25,10 @@ constexpr float kReplanShare = 0.125f;
 }  // namespace
 
 Navigation::Navigation(World& world, NavMeshSettings settings)
-    : world_(world), settings_(settings) {}
+    : world_(world),
+      settings_(settings),
+      meshes_(world.config().navMeshes ? world.config().navMeshes
+                                       : std::make_shared<NavMeshCache>()) {}
 
 Navigation::~Navigation() = default;
 
@@ -43,18 +46,9 @@ void Navigation::sceneLoaded(Scene& scene) {
   auto cached = cache_.find(scene.file());
   if (cached == cache_.end()) {
     // A file that fails fails the same way each time: its error is told once per world.
-    cached = cache_.emplace(scene.file(), sharedOrBuilt(scene)).first;
+    cached = cache_.emplace(scene.file(), build(scene.roots(), scene.file())).first;
   }
   if (cached->second) useMesh(cached->second, &scene);
-}
-
-std::shared_ptr<NavMesh> Navigation::sharedOrBuilt(const Scene& scene) {
-  NavMeshCache* shared = world_.config().navMeshes.get();
-  if (shared == nullptr) return build(scene.roots(), scene.file());
-  if (std::shared_ptr<NavMesh> mesh = shared->find(scene.file())) return mesh;
-  std::shared_ptr<NavMesh> mesh = build(scene.roots(), scene.file());
-  if (mesh) shared->keep(scene.file(), mesh);
-  return mesh;
 }
 
 void Navigation::sceneUnloading(Scene& scene) {
@@ -64,16 +58,26 @@ void Navigation::sceneUnloading(Scene& scene) {
 std::shared_ptr<NavMesh> Navigation::build(const std::vector<SceneObject*>& roots,
                                            const std::string& source) {
   try {
-    const NavGeometry geometry = collectNavGeometry(roots);
+    NavGeometry geometry = collectNavGeometry(roots);
     if (geometry.empty()) return nullptr;
-    ++builds_;
-    auto mesh = buildNavMesh(geometry, settings_);
-    if (!mesh) world_.log().warning(source + ": navigation mesh: no ground wide enough to walk");
-    return mesh;
+    return meshOf(std::move(geometry), source);
   } catch (const NavBuildError& e) {
     world_.log().engineError(ContentError(source, e.place(), e.what()).what());
     return nullptr;
   }
+}
+
+// A mesh that could not be made is not kept: the next world tells why again.
+std::shared_ptr<NavMesh> Navigation::meshOf(NavGeometry geometry, const std::string& source) {
+  if (auto made = meshes_->find(geometry, settings_)) return made;
+  ++builds_;
+  auto mesh = buildNavMesh(geometry, settings_);
+  if (!mesh) {
+    world_.log().warning(source + ": navigation mesh: no ground wide enough to walk");
+  } else {
+    meshes_->keep(std::move(geometry), settings_, mesh);
+  }
+  return mesh;
 }
 
 void Navigation::useMesh(std::shared_ptr<NavMesh> mesh, const Scene* owner) {

@@ -10,6 +10,7 @@
 #include "engine/core/service.h"
 #include "engine/navigation/nav_crowd.h"
 #include "engine/navigation/nav_mesh.h"
+#include "engine/navigation/nav_mesh_cache.h"
 
 namespace engine {
 
@@ -23,9 +24,11 @@ class SceneObject;
 //
 // The mesh: planes, and boxes tagged "Ground", are walked on; other static boxes are
 // buildings, cut out of it with an agent's radius to spare (see collectNavGeometry for how
-// endless planes are cut to size). Each scene file is built once per world: loading it
-// again takes the mesh from the cache. The mesh in use is the last one a loaded scene
-// brought; it goes when that scene unloads. Without a mesh, agents walk straight.
+// endless planes are cut to size). Each scene file is looked at once per world: loading it
+// again takes the mesh it gave. A mesh is built once for the same geometry and settings,
+// in the world's NavMeshCache (WorldConfig::navMeshes, else one of its own). The mesh in use
+// is the last one a loaded scene brought; it goes when that scene unloads. Without a mesh,
+// agents walk straight.
 class Navigation final : public WorldService {
  public:
   explicit Navigation(World& world, NavMeshSettings settings = {});
@@ -33,12 +36,12 @@ class Navigation final : public WorldService {
   Navigation(const Navigation&) = delete;
   Navigation& operator=(const Navigation&) = delete;
 
-  // Builds the mesh now from the static colliders of every loaded scene, for scenes made in
-  // code; not cached. It stays until another mesh replaces it.
+  // Makes the mesh now from the static colliders of every loaded scene, for scenes made in
+  // code. It stays until another mesh replaces it.
   void buildFromLoadedScenes();
 
   [[nodiscard]] const NavMesh* mesh() const { return mesh_.get(); }
-  // How many meshes were made so far: a scene taken from the cache makes none.
+  // How many meshes this world made so far: a scene taken from a cache makes none.
   [[nodiscard]] int meshBuilds() const { return builds_; }
   [[nodiscard]] size_t agentCount() const { return agents_.size(); }
   // The path queries asked for the agents so far, over every crowd.
@@ -56,8 +59,7 @@ class Navigation final : public WorldService {
 
  private:
   std::shared_ptr<NavMesh> build(const std::vector<SceneObject*>& roots, const std::string& source);
-  // From the worlds' shared cache when the world has one, else built.
-  std::shared_ptr<NavMesh> sharedOrBuilt(const Scene& scene);
+  std::shared_ptr<NavMesh> meshOf(NavGeometry geometry, const std::string& source);
   void useMesh(std::shared_ptr<NavMesh> mesh, const Scene* owner);
   void makeCrowd(int capacity, float maxRadius);
   void dropCrowd();
@@ -71,6 +73,7 @@ class Navigation final : public WorldService {
 
   World& world_;
   NavMeshSettings settings_;
+  std::shared_ptr<NavMeshCache> meshes_;
   std::map<std::string, std::shared_ptr<NavMesh>, std::less<>> cache_;  // by scene file
   std::shared_ptr<NavMesh> mesh_;
   const Scene* meshScene_ = nullptr;  // the scene whose unloading takes the mesh away

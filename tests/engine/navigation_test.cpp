@@ -1,5 +1,6 @@
 #include <cmath>
 #include <fstream>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -308,6 +309,33 @@ TEST_F(NavigationTest, WorldsSharingACacheBuildEachSceneFileOnce) {
     EXPECT_GT(walker.remainingDistance(), 20.0f);  // round the wall
   }
   EXPECT_EQ(builds, 1);
+}
+
+// Relaunched worlds share the meshes made before: only geometry not seen yet is built, a file
+// changed between launches included.
+TEST_F(NavigationTest, RelaunchedWorldsBuildOnlyWhatChanged) {
+  const auto meshes = std::make_shared<engine::NavMeshCache>();
+  const auto launch = [&](const std::string& file) {
+    engine::WorldConfig config = testContent();
+    config.navMeshes = meshes;
+    auto next = std::make_unique<World>(config);
+    next->scenes().loadFile(file);
+    return next;
+  };
+  const json yard = json::array({ground(), building("Shed", {5, 1, 5}, {4, 2, 4})});
+  const std::string file = writeScene("yard", yard);
+  const auto first = launch(file);
+  const auto again = launch(file);
+  const auto copy = launch(writeScene("copy", yard));
+  EXPECT_EQ(first->service<Navigation>().meshBuilds(), 1);
+  EXPECT_EQ(again->service<Navigation>().meshBuilds(), 0);
+  EXPECT_EQ(copy->service<Navigation>().meshBuilds(), 0);
+  EXPECT_EQ(again->service<Navigation>().mesh(), first->service<Navigation>().mesh());
+
+  writeScene("yard", json::array({ground(), building("Wall", kWallCentre, kWallSize)}));
+  const auto changed = launch(file);
+  EXPECT_EQ(changed->service<Navigation>().meshBuilds(), 1);
+  EXPECT_NE(changed->service<Navigation>().mesh(), first->service<Navigation>().mesh());
 }
 
 // Boxes tagged "Ground" are walked on, on top; other boxes only cut holes.
