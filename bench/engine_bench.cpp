@@ -271,15 +271,23 @@ double bareFrameResumeNs(int count, int64_t rounds) {
   return watch.per(static_cast<double>(resumed), 1e9);
 }
 
+// Which of count waiters share a due frame: runs of periodFrames neighbours (in the order
+// they started), or every periodFrames-th one.
+enum class Wake { runs, scattered };
+
+int dueFrame(Wake wake, int index, int periodFrames) {
+  return (wake == Wake::runs ? index / periodFrames : index) % periodFrames;
+}
+
 // count coroutines on a heap, staggered so that count / periodFrames are due each frame.
-double bareTimedResumeNs(int count, int periodFrames, int64_t frames) {
+double bareTimedResumeNs(int count, int periodFrames, Wake wake, int64_t frames) {
   BareHeap heap;
   heap.period = periodFrames * kFrame;
   uint64_t resumed = 0;
   std::vector<BareTask> tasks;
   for (int i = 0; i < count; ++i) {
     tasks.push_back(bareLoop(heap, &resumed));
-    heap.now = (i % periodFrames + 1) * kFrame - heap.period;
+    heap.now = (dueFrame(wake, i, periodFrames) + 1) * kFrame - heap.period;
     tasks.back().handle.resume();  // to its first wait
   }
   heap.now = 0.0;
@@ -319,16 +327,18 @@ void BM_FrameWaitSequences(benchmark::State& state) {
 }
 BENCHMARK(BM_FrameWaitSequences);
 
-// Each waits 100 frames, staggered by frame: a hundredth of them resume in every frame.
+// Each waits 100 frames, staggered by frame: a hundredth of them resume in every frame,
+// neighbours together (0) or scattered (1), on both sides alike.
 void BM_WaitingSequences(benchmark::State& state) {
   constexpr int kSequences = 100000;
   constexpr int kPeriodFrames = 100;
+  const auto wake = static_cast<Wake>(state.range(0));
   engine::World world;
   const auto owners = populate<Waiter>(world, kOwners);
   uint64_t resumed = 0;
   for (int i = 0; i < kSequences; ++i) {
     Waiter* w = owners[static_cast<size_t>(i % kOwners)];
-    const double offset = (i / kOwners % kPeriodFrames + 1) * kFrame;
+    const double offset = (dueFrame(wake, i, kPeriodFrames) + 1) * kFrame;
     w->startSequence(w->Loop(offset, kPeriodFrames * kFrame, &resumed));
   }
   warmUp(world);
@@ -336,14 +346,14 @@ void BM_WaitingSequences(benchmark::State& state) {
   const Stopwatch watch = stepFrames(state, world);
   const auto frames = static_cast<double>(state.iterations());
   const double ns = watch.per(static_cast<double>(resumed), 1e9);
-  const double bare =
-      bareTimedResumeNs(kSequences, kPeriodFrames, std::max<int64_t>(state.iterations(), 200));
+  const double bare = bareTimedResumeNs(kSequences, kPeriodFrames, wake,
+                                        std::max<int64_t>(state.iterations(), 200));
   state.counters["resumed_per_frame"] = static_cast<double>(resumed) / frames;
   state.counters["ns_per_resumed"] = ns;
   state.counters["bare_ns"] = bare;
   state.counters["ratio"] = ns / bare;
 }
-BENCHMARK(BM_WaitingSequences);
+BENCHMARK(BM_WaitingSequences)->ArgName("scattered")->Arg(0)->Arg(1);
 
 // None is ever due: the frame must cost the same whatever their number.
 void BM_IdleSequences(benchmark::State& state) {
