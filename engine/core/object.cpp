@@ -28,6 +28,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPlacement) {
   auto& siblings = parent_ ? parent_->children_ : scene_->roots_;
   std::erase(siblings, this);
   parent_ = parent;
+  moved();
   if (parent) {
     scene_ = parent->scene_;
     parent->children_.push_back(this);
@@ -38,6 +39,7 @@ void SceneObject::setParent(SceneObject* parent, bool keepWorldPlacement) {
     setPositionAndRotation(worldPosition, worldRotation);
     const glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
     localScale_ = worldScale / parentScale;
+    moved();
   }
   world().structureChanged();
   world().refreshActivity(*this);
@@ -66,34 +68,67 @@ glm::vec3 SceneObject::localEulerAngles() const {
 }
 void SceneObject::setLocalEulerAngles(glm::vec3 degrees) {
   localRotation_ = quatFromEuler(degrees);
+  moved();
+}
+
+void SceneObject::forgetWorldPoses() {
+  kept_ = 0;
+  for (SceneObject* child : children_) child->moved();
+}
+
+const glm::mat4& SceneObject::toWorld() const {
+  if ((kept_ & keptMatrix) == 0) {
+    const glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
+                            glm::mat4_cast(localRotation_) *
+                            glm::scale(glm::mat4(1.0f), localScale_);
+    toWorld_ = parent_ ? parent_->toWorld() * local : local;
+    kept_ |= keptMatrix;
+  }
+  return toWorld_;
+}
+
+const glm::mat4& SceneObject::toLocal() const {
+  if ((kept_ & keptInverse) == 0) {
+    toLocal_ = glm::inverse(toWorld());
+    kept_ |= keptInverse;
+  }
+  return toLocal_;
+}
+
+const glm::quat& SceneObject::worldRotation() const {
+  if ((kept_ & keptRotation) == 0) {
+    worldRotation_ =
+        parent_ ? glm::normalize(parent_->worldRotation() * localRotation_) : localRotation_;
+    kept_ |= keptRotation;
+  }
+  return worldRotation_;
 }
 
 glm::mat4 SceneObject::localToWorld() const {
-  glm::mat4 local = glm::translate(glm::mat4(1.0f), localPosition_) *
-                    glm::mat4_cast(localRotation_) * glm::scale(glm::mat4(1.0f), localScale_);
-  return parent_ ? parent_->localToWorld() * local : local;
+  return toWorld();
 }
 
 glm::mat4 SceneObject::worldToLocal() const {
-  return glm::inverse(localToWorld());
+  return toLocal();
 }
 
 glm::vec3 SceneObject::position() const {
-  return parent_ ? glm::vec3(parent_->localToWorld() * glm::vec4(localPosition_, 1.0f))
-                 : localPosition_;
+  return parent_ ? glm::vec3(parent_->toWorld() * glm::vec4(localPosition_, 1.0f)) : localPosition_;
 }
 
 void SceneObject::setPosition(glm::vec3 p) {
-  localPosition_ = parent_ ? glm::vec3(parent_->worldToLocal() * glm::vec4(p, 1.0f)) : p;
+  localPosition_ = parent_ ? glm::vec3(parent_->toLocal() * glm::vec4(p, 1.0f)) : p;
+  moved();
 }
 
 glm::quat SceneObject::rotation() const {
-  return parent_ ? glm::normalize(parent_->rotation() * localRotation_) : localRotation_;
+  return parent_ ? worldRotation() : localRotation_;
 }
 
 void SceneObject::setRotation(glm::quat q) {
   q = glm::normalize(q);
-  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->rotation()) * q) : q;
+  localRotation_ = parent_ ? glm::normalize(glm::inverse(parent_->worldRotation()) * q) : q;
+  moved();
 }
 
 glm::vec3 SceneObject::eulerAngles() const {

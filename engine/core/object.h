@@ -1,11 +1,13 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
+#include <glm/mat4x4.hpp>
 #include <glm/vec3.hpp>
 
 #include "engine/core/handle.h"
@@ -58,9 +60,15 @@ class SceneObject final : public Entity {
 
   // --- transform
   [[nodiscard]] glm::vec3 localPosition() const { return localPosition_; }
-  void setLocalPosition(glm::vec3 p) { localPosition_ = p; }
+  void setLocalPosition(glm::vec3 p) {
+    localPosition_ = p;
+    moved();
+  }
   [[nodiscard]] glm::quat localRotation() const { return localRotation_; }
-  void setLocalRotation(glm::quat q) { localRotation_ = glm::normalize(q); }
+  void setLocalRotation(glm::quat q) {
+    localRotation_ = glm::normalize(q);
+    moved();
+  }
   // Starts loading the parent and the transform, for walks over many objects. (Always inlined:
   // GCC takes a function that only prefetches for one without effects and drops its calls.)
   [[gnu::always_inline]] void prefetchTransform() const {
@@ -71,9 +79,13 @@ class SceneObject final : public Entity {
   void setLocalPose(glm::vec3 p, glm::quat unitRotation) {
     localPosition_ = p;
     localRotation_ = unitRotation;
+    moved();
   }
   [[nodiscard]] glm::vec3 localScale() const { return localScale_; }
-  void setLocalScale(glm::vec3 s) { localScale_ = s; }
+  void setLocalScale(glm::vec3 s) {
+    localScale_ = s;
+    moved();
+  }
   [[nodiscard]] glm::vec3 localEulerAngles() const;
   void setLocalEulerAngles(glm::vec3 degrees);
 
@@ -125,6 +137,16 @@ class SceneObject final : public Entity {
   void collectInChildren(std::vector<T*>& out, bool activeOnly) const;
   template <class T>
   [[nodiscard]] T* findBelow(bool activeOnly) const;
+  // World poses are worked out when first read after a move, then kept until the object or
+  // an ancestor moves again.
+  enum Kept : uint8_t { keptMatrix = 1, keptInverse = 2, keptRotation = 4 };
+  void moved() {
+    if (kept_ != 0) forgetWorldPoses();
+  }
+  void forgetWorldPoses();
+  [[nodiscard]] const glm::mat4& toWorld() const;
+  [[nodiscard]] const glm::mat4& toLocal() const;
+  [[nodiscard]] const glm::quat& worldRotation() const;
 
   std::string name_;
   std::string tag_ = "Untagged";
@@ -139,6 +161,11 @@ class SceneObject final : public Entity {
   glm::quat localRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   glm::vec3 localScale_{1.0f};
   std::vector<std::unique_ptr<Component>> components_;
+  // Once an object keeps nothing, neither does anything below it: forgetting stops there.
+  mutable uint8_t kept_ = 0;
+  mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
+  mutable glm::mat4 toWorld_{1.0f};
+  mutable glm::mat4 toLocal_{1.0f};
 };
 
 // Shows or hides an object that a field may or may not hold: an absent one is skipped.

@@ -123,8 +123,7 @@ SceneObject& World::instantiate(const SceneObject& original, glm::vec3 position,
   Scene* scene = scenes_->activeScene();
   if (scene == nullptr) scene = survivors_.get();
   SceneObject& copy = cloneTree(original, scene, nullptr);
-  copy.localPosition_ = position;
-  copy.localRotation_ = glm::normalize(rotation);
+  copy.setLocalPose(position, glm::normalize(rotation));
   refreshActivity(copy);
   return copy;
 }
