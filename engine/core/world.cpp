@@ -296,6 +296,22 @@ const std::vector<Component*>& World::componentsInOrder() const {
   return order_;
 }
 
+const std::vector<World::KindMember>& World::componentsOfKind(const std::type_info& kind,
+                                                              void* (*cast)(Component*)) const {
+  const std::vector<Component*>& all = componentsInOrder();
+  KindList& list = kinds_[&kind];
+  if (list.orderGeneration != orderGeneration_) {
+    list.members.clear();
+    for (Component* c : all) {
+      const auto [known, added] = list.classes.try_emplace(&typeid(*c), false);
+      if (added) known->second = cast(c) != nullptr;
+      if (known->second) list.members.push_back({c, cast(c)});
+    }
+    list.orderGeneration = orderGeneration_;
+  }
+  return list.members;
+}
+
 std::vector<SceneObject*> World::objectsInOrder() const {
   std::vector<SceneObject*> out;
   for (Scene* scene : scenes_->loadedScenes()) {

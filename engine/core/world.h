@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 #include <typeindex>
+#include <typeinfo>
 #include <unordered_map>
 #include <vector>
 
@@ -137,18 +138,16 @@ class World {
   // order; activeOnly counts only objects active in the hierarchy.
   template <class T>
   [[nodiscard]] T* findFirst(bool activeOnly = false) const {
-    for (Component* c : componentsInOrder()) {
-      if (c->isDestroyed() || (activeOnly && !c->sceneObject().activeInHierarchy())) continue;
-      if (auto* t = dynamic_cast<T*>(c)) return t;
+    for (const KindMember& m : componentsOfKind(typeid(T), &castTo<T>)) {
+      if (counts(*m.component, activeOnly)) return static_cast<T*>(m.cast);
     }
     return nullptr;
   }
   template <class T>
   [[nodiscard]] std::vector<T*> findAll(bool activeOnly = false) const {
     std::vector<T*> out;
-    for (Component* c : componentsInOrder()) {
-      if (c->isDestroyed() || (activeOnly && !c->sceneObject().activeInHierarchy())) continue;
-      if (auto* t = dynamic_cast<T*>(c)) out.push_back(t);
+    for (const KindMember& m : componentsOfKind(typeid(T), &castTo<T>)) {
+      if (counts(*m.component, activeOnly)) out.push_back(static_cast<T*>(m.cast));
     }
     return out;
   }
@@ -206,6 +205,27 @@ class World {
   std::vector<SceneObject*> detachTree(SceneObject& object);
   static std::vector<SceneObject*> treeOf(SceneObject& root);
   void appendInOrder(SceneObject& object, std::vector<Component*>& out) const;
+  // The components of one kind, in order: found anew once per change of the order, since
+  // lookups by kind run in frames (the main camera, each frame); whether a class is of the
+  // kind is asked once a class, as a cast that fails costs a name compare per base.
+  struct KindMember {
+    Component* component;
+    void* cast;  // the component as the kind asked for
+  };
+  struct KindList {
+    std::vector<KindMember> members;
+    uint64_t orderGeneration = 0;
+    std::unordered_map<const std::type_info*, bool> classes;  // of the kind or not
+  };
+  template <class T>
+  static void* castTo(Component* c) {
+    return dynamic_cast<T*>(c);
+  }
+  const std::vector<KindMember>& componentsOfKind(const std::type_info& kind,
+                                                  void* (*cast)(Component*)) const;
+  static bool counts(const Component& c, bool activeOnly) {
+    return !c.isDestroyed() && (!activeOnly || c.sceneObject().activeInHierarchy());
+  }
   template <class Match>
   SceneObject* firstActive(const Match& match) const;
   SceneObject& cloneTree(const SceneObject& original, Scene* scene, SceneObject* parent);
@@ -239,6 +259,7 @@ class World {
   mutable std::vector<Component*> order_;
   mutable bool orderDirty_ = true;
   mutable uint64_t orderGeneration_ = 0;
+  mutable std::unordered_map<const std::type_info*, KindList> kinds_;
   HookWalk updates_;
   HookWalk physicsSteps_;
   struct DelayedDestroy {
