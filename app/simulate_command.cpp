@@ -8,6 +8,7 @@
 #include <fmt/format.h>
 #include <CLI/CLI.hpp>
 
+#include "simulate/calibrate.h"
 #include "simulate/sim_error.h"
 #include "simulate/simulation.h"
 #include "simulate/slurm.h"
@@ -20,6 +21,8 @@ struct SimulateChoices {
   simulate::Request request;
   std::string fidelity = "model";
   std::string shard;
+  std::string calibrate;
+  int plays = 20;
   int slurmArray = 0;
   bool printOnly = false;
   std::vector<std::string> mergeDirs;
@@ -48,6 +51,10 @@ int run(SimulateChoices& c, std::ostream& out) {
   r.fidelity = c.fidelity == "full" ? simulate::Fidelity::Full : simulate::Fidelity::Model;
   if (!c.shard.empty()) r.shard = parseShard(c.shard);
   r.progress = isatty(STDERR_FILENO) != 0;
+  if (!c.calibrate.empty()) {
+    simulate::calibrateModel(r, c.plays, c.calibrate, out);
+    return 0;
+  }
   if (c.slurmArray > 0) return simulate::submitArray(r, c.slurmArray, c.printOnly, out);
   simulate::simulatePopulation(r, out);
   return 0;
@@ -74,6 +81,11 @@ void addOptions(CLI::App& sim, SimulateChoices& c) {
   sim.add_option("--shard", c.shard, "i/K: only the players whose id is i modulo K");
   sim.add_option("--slurm-array", c.slurmArray, "Submit a Slurm array of K shards")
       ->check(CLI::PositiveNumber);
+  sim.add_option("--calibrate", c.calibrate,
+                 "Fit the level model from full plays; write it to FILE");
+  sim.add_option("--plays", c.plays, "With --calibrate: plays of each level at each skill")
+      ->check(CLI::PositiveNumber)
+      ->capture_default_str();
   sim.add_flag("--print-only", c.printOnly, "With --slurm-array: print the batch script");
 }
 

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "engine/scene/scene_manager.h"
+#include "simulate/full_play.h"
 #include "simulate/sim_error.h"
 
 namespace simulate {
@@ -23,10 +24,9 @@ std::vector<FieldStep> goalPath(const Road& road, int level) {
 
 // The model's outcome, played through the game's own operations: the damage taken, each
 // kill's points, and the check that ends the level.
-Outcome playByModel(Game& game, int level, const Launch& launch, engine::Random& random) {
+Outcome playByModel(Game& game, int level, int goal, const Launch& launch, engine::Random& random) {
   const Road::Level& r = game.road().level;
   Driver& d = game.driver();
-  const int goal = static_cast<int>(d.read(r.controller, goalPath(game.road(), level)).asNumber());
   const Outcome out = launch.setup.model.draw(level, goal, launch.profile.skill, random);
   const double hp = d.read(r.controller, {r.health}).asNumber();
   const std::vector<EnemyKind>& kinds = launch.setup.model.kinds;
@@ -64,10 +64,11 @@ Attempt playOne(Game& game, const Launch& launch, engine::Random& habits) {
   attempt.level = game.stored(game.road().keys.level);
   game.awaitShown(r.objectiveOk, 15);
   d.pressOrFail(r.objectiveOk);
-  if (launch.setup.fidelity == Fidelity::Full) {
-    throw SimError("full fidelity needs the autopilot, which this build lacks");
-  }
-  const Outcome out = playByModel(game, attempt.level, launch, habits);
+  attempt.goal =
+      static_cast<int>(d.read(r.controller, goalPath(game.road(), attempt.level)).asNumber());
+  const bool byModel = launch.setup.fidelity == Fidelity::Model;
+  const Outcome out = byModel ? playByModel(game, attempt.level, attempt.goal, launch, habits)
+                              : playByAutopilot(game, launch, attempt.level);
   d.awaitOrFail([&] { return d.shown(r.winScreen) || d.shown(r.failScreen); }, 5,
                 "the level's end");
   attempt.won = d.shown(r.winScreen);

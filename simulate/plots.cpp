@@ -59,7 +59,7 @@ set grid
 set key off
 set style fill solid 0.8
 set boxwidth 0.7
-set yrange [0:*]
+set yrange [0:1<*]
 set output "active.png"; set title "Active players by day"; set xlabel "day"; set ylabel "players"
 plot "active.dat" using 1:2 with linespoints lw 2
 set output "funnel.png"; set title "Players who reached each level"; set xlabel "level"; set ylabel "players"

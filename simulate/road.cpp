@@ -41,6 +41,8 @@ void readLevel(const JsonFile& f, Road::Level& l) {
   l.damageMode = f.text("/level/damageMode");
   l.goal = fieldSteps(f, "/level/goal");
   l.health = f.text("/level/health");
+  l.maxHealth = f.text("/level/maxHealth");
+  l.points = f.text("/level/points");
   l.gameOver = f.text("/level/gameOver");
   l.winScreen = f.text("/level/winScreen");
   l.failScreen = f.text("/level/failScreen");

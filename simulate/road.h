@@ -31,7 +31,7 @@ struct Road {
   struct Level {
     std::string controller, objectiveOk, addPoints, checkEnd, damage, damageMode;
     std::vector<FieldStep> goal;  // {} in a step stands for the level number
-    std::string health, gameOver;
+    std::string health, maxHealth, points, gameOver;
     std::string winScreen, failScreen, next, restart, video, watch;
   } level;
   struct Keys {

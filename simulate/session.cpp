@@ -2,6 +2,7 @@
 
 #include "engine/core/modules.h"
 #include "engine/scene/scene_manager.h"
+#include "engine/store/store.h"
 #include "platform/services/ad_network_setup.h"
 #include "platform/services/remote_config.h"
 #include "simulate/game.h"
@@ -118,6 +119,8 @@ void playLaunch(const Launch& launch, engine::Random& habits, PlayerState& state
   const uint64_t seed = mixSeed(launch.setup.seed, static_cast<uint64_t>(profile.id),
                                 static_cast<uint64_t>(launch.day * 64 + launch.session));
   Game game(launchWorld(launch, seed), launch.setup.road);
+  if (launch.openLevel > 0)
+    game.world().store().setInt(game.road().keys.unlocked, launch.openLevel);
   engine::Random adDraws(seed);
   applyAdFill(game.world(), launch.setup.adFill, adDraws);
   const int64_t start = game.coins();

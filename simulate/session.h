@@ -31,7 +31,7 @@ struct PlayerState {
 struct Attempt {
   int day = 0, session = 0, level = 0;
   bool won = false;
-  int tenths = 0, healthLeftPct = 0, points = 0;
+  int tenths = 0, healthLeftPct = 0, points = 0, goal = 0;
   std::vector<int> kills;
   int64_t reward = 0;
   bool doubled = false;
@@ -45,6 +45,7 @@ struct Launch {
   std::string storePath;
   int64_t universalTime = 0;
   int day = 0, session = 0;
+  int openLevel = 0;  // when above 0, the store opens the levels up to it before the launch
 };
 
 // Plays it; attempts are appended; the day's tally and the player's state go on.

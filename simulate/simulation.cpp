@@ -11,6 +11,7 @@
 #include "simulate/parameters.h"
 #include "simulate/progress_bar.h"
 #include "simulate/results_files.h"
+#include "simulate/setup_files.h"
 #include "simulate/sim_error.h"
 
 namespace simulate {
@@ -23,29 +24,6 @@ int defaultJobs() {
 
 namespace {
 
-std::string simulateFile(const std::string& contentDir, const std::string& build,
-                         const std::string& name) {
-  const std::string suffix = build == "main" ? "" : "_" + build;
-  return contentDir + "/simulate/" + name + suffix + ".json";
-}
-
-Setup setupFor(const Request& request, const std::string& contentDir,
-               const std::vector<Parameter>& parameters) {
-  Setup setup;
-  setup.contentDir = contentDir;
-  setup.road = readRoad(JsonFile::read(simulateFile(contentDir, request.build, "road")));
-  setup.model = readModel(JsonFile::read(simulateFile(contentDir, request.build, "model")));
-  const JsonFile population = JsonFile::read(contentDir + "/simulate/population.json");
-  setup.population = readPopulation(population);
-  setup.adFill = readAdFill(population);
-  setup.fidelity = request.fidelity;
-  setup.seed = request.seed;
-  setup.days = request.days;
-  setup.frameSeconds = request.frameSeconds;
-  applyToSetup(parameters, setup);
-  return setup;
-}
-
 RunInfo infoFor(const Request& request, const std::vector<Parameter>& parameters) {
   RunInfo info{request.players, request.days, request.seed, request.fidelity,
                request.build,   {},           request.shard};
@@ -57,7 +35,7 @@ RunInfo infoFor(const Request& request, const std::vector<Parameter>& parameters
 Summary runPoint(const Request& request, const std::vector<Parameter>& parameters,
                  const std::string& dir, std::ostream& out) {
   const RunContent content(request.contentDir, parameters);
-  const Setup setup = setupFor(request, content.dir(), parameters);
+  const Setup setup = readSetup(request, content.dir(), parameters);
   const std::vector<int> ids = playerIds(request.players, request.shard);
   ProgressBar bar(ids.size(), request.progress);
   const Results results = runPlayers(setup, ids, request.jobs > 0 ? request.jobs : defaultJobs(),
