@@ -4,12 +4,14 @@
 #include <array>
 #include <chrono>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <thread>
 #include <utility>
 
 #include "engine/store/store_db.h"
 #include "engine/store/store_writer.h"
+#include "engine/text/format.h"
 
 namespace engine {
 namespace {
@@ -42,6 +44,26 @@ std::string moveAside(const std::string& path) {
     if (fs::exists(path + suffix, error)) fs::rename(path + suffix, target + suffix);
   }
   return target;
+}
+
+// SQLite reads a file shorter than its first page as an empty database; no store is that short.
+constexpr std::uintmax_t kShortestStore = 512;
+
+// Why the file at path is no store without asking SQLite: something other than a regular file
+// (a FIFO would hang the opening), or a file too short to be one.
+struct PathProblem {
+  std::string reason;
+  bool moveAside = false;
+};
+
+std::optional<PathProblem> problemOf(const std::string& path) {
+  std::error_code error;
+  const fs::file_status status = fs::status(path, error);
+  if (error || !fs::exists(status)) return std::nullopt;
+  if (!fs::is_regular_file(status)) return PathProblem{"it is not a regular file", false};
+  const std::uintmax_t size = fs::file_size(path, error);
+  if (error || size == 0 || size >= kShortestStore) return std::nullopt;
+  return PathProblem{"not a store: " + std::to_string(size) + " bytes are too short", true};
 }
 
 void assign(store::ValueMap& values, std::string_view key, store::Value value) {
@@ -91,16 +113,59 @@ bool PersistentStore::hasKey(std::string_view key) const {
   return values_.contains(key);
 }
 
+PersistentStore::WriteGroup::WriteGroup(PersistentStore& store) : store_(store) {
+  ++store_.openGroups_;
+}
+
+PersistentStore::WriteGroup::~WriteGroup() {
+  store_.endGroup();
+}
+
+void PersistentStore::endGroup() {
+  if (--openGroups_ > 0) return;
+  if (writer_ && !grouped_.empty()) writer_->putGroup(grouped_);
+  grouped_ = store::Changes();
+}
+
 void PersistentStore::setInt(std::string_view key, int value) {
-  deliverWarnings();
-  assign(values_, key, value);
-  if (writer_) writer_->put(key, value);
+  replace(key, /*withInt=*/true, [&] {
+    assign(values_, key, value);
+    if (!writer_) return;
+    if (openGroups_ > 0) {
+      grouped_.put(key, value);
+    } else {
+      writer_->put(key, value);
+    }
+  });
 }
 
 void PersistentStore::setString(std::string_view key, std::string_view value) {
+  replace(key, /*withInt=*/false, [&] {
+    if (writer_ && openGroups_ > 0) {
+      grouped_.put(key, std::string(value));
+    } else if (writer_) {
+      writer_->put(key, value);
+    }
+    assign(values_, key, store::Value{std::string(value)});
+  });
+}
+
+// A value of the other type may be the player's progress misread (coins saved as text): it is
+// kept aside in the same commit as the write that replaces it.
+template <typename Write>
+void PersistentStore::replace(std::string_view key, bool withInt, Write write) {
   deliverWarnings();
-  if (writer_) writer_->put(key, value);
-  assign(values_, key, store::Value{std::string(value)});
+  const auto it = values_.find(key);
+  if (it == values_.end() || std::holds_alternative<int>(it->second) == withInt) return write();
+  const WriteGroup group(*this);
+  const std::string* text = std::get_if<std::string>(&it->second);
+  const std::string old = text ? "the text '" + excerpt(*text) + "'"
+                               : "the int " + std::to_string(std::get<int>(it->second));
+  warn("PersistentStore: '" + path_ + "': the key '" + excerpt(key) + "' held " + old +
+       ", and is written over as " + (withInt ? "an int" : "a text") +
+       "; the old value is kept aside in the file");
+  if (writer_) grouped_.keepAside(key, it->second);
+  write();
 }
 
 void PersistentStore::deleteKey(std::string_view key) {
@@ -108,13 +173,21 @@ void PersistentStore::deleteKey(std::string_view key) {
   const auto it = values_.find(key);
   if (it == values_.end()) return;
   values_.erase(it);
-  if (writer_) writer_->erase(key);
+  if (writer_ && openGroups_ > 0) {
+    grouped_.erase(key);
+  } else if (writer_) {
+    writer_->erase(key);
+  }
 }
 
 void PersistentStore::clear() {
   deliverWarnings();
   values_.clear();
-  if (writer_) writer_->clear();
+  if (writer_ && openGroups_ > 0) {
+    grouped_.clear();
+  } else if (writer_) {
+    writer_->clear();
+  }
 }
 
 void PersistentStore::flush() {
@@ -155,6 +228,9 @@ StoreOpenResult PersistentStore::open() {
   if (error) {
     return runInMemory("cannot create the directory '" + parent.string() + "': " + error.message());
   }
+  if (const std::optional<PathProblem> problem = problemOf(path_)) {
+    return problem->moveAside ? recover(problem->reason) : runInMemory(problem->reason);
+  }
   for (int attempt = 1;; ++attempt) {
     try {
       openFile();
@@ -172,7 +248,9 @@ StoreOpenResult PersistentStore::open() {
 
 StoreOpenResult PersistentStore::readWithoutSaving(const std::string& reason) {
   try {
-    values_ = store::Db::readOnly(path_);
+    store::Loaded loaded = store::Db::readOnly(path_);
+    values_ = std::move(loaded.values);
+    warnDropped(loaded.dropped, "; the file cannot be written, so it stays there");
   } catch (const store::DbError& failure) {
     return runInMemory(reason + "; reading it failed too: " + failure.what());
   }
@@ -182,10 +260,16 @@ StoreOpenResult PersistentStore::readWithoutSaving(const std::string& reason) {
 }
 
 void PersistentStore::openFile() {
-  store::ValueMap values;
-  auto db = std::make_unique<store::Db>(path_, values);
-  values_ = std::move(values);
+  store::Loaded loaded;
+  auto db = std::make_unique<store::Db>(path_, loaded);
+  values_ = std::move(loaded.values);
   writer_ = std::make_unique<store::Writer>(std::move(db), path_);
+  warnDropped(loaded.dropped, "; its row is kept aside in the file");
+}
+
+void PersistentStore::warnDropped(const std::vector<std::string>& dropped,
+                                  const std::string& where) const {
+  for (const std::string& why : dropped) warn("PersistentStore: '" + path_ + "': " + why + where);
 }
 
 StoreOpenResult PersistentStore::recover(const std::string& reason) {

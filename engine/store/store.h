@@ -6,6 +6,8 @@
 // - A write is visible to the next read at once: reads come from memory, never from the file.
 // - A write is on disk (in the WAL, in the OS cache) within one writer cycle, a few
 //   milliseconds; it survives the game crashing from then on.
+// - Writes made while a WriteGroup is open reach the file in one commit, or none of them does:
+//   a kill never leaves half of one act saved. Reads see them at once all the same.
 // - A write is durable against power loss once a flush() issued after it has been processed:
 //   the writer commits, checkpoints and syncs. waitUntilDurable() blocks until that is done.
 // - The writer also checkpoints and syncs by itself when writes pause for a moment.
@@ -52,6 +54,20 @@ class PersistentStore {
  public:
   using WarnFn = std::function<void(const std::string&)>;
 
+  // While one is alive, the store's writes are held back and handed to the writer together when
+  // the outermost group ends. Groups nest; a group ended by an exception still saves its writes,
+  // which reads have already seen.
+  class WriteGroup {
+   public:
+    explicit WriteGroup(PersistentStore& store);
+    WriteGroup(const WriteGroup&) = delete;
+    WriteGroup& operator=(const WriteGroup&) = delete;
+    ~WriteGroup();
+
+   private:
+    PersistentStore& store_;
+  };
+
   // Opens the store at path, creating the file and its parent directories as needed. A file that
   // is damaged or not a store is renamed to "<path>.corrupt-<N>" (with its -wal and -shm
   // files), reported through warn, and replaced by an empty store. A file that cannot be
@@ -67,7 +83,8 @@ class PersistentStore {
   [[nodiscard]] std::string getString(std::string_view key, std::string_view defaultValue) const;
   [[nodiscard]] bool hasKey(std::string_view key) const;
 
-  // A key holds one type at a time: writing it with the other type replaces the value.
+  // A key holds one type at a time: writing it with the other type replaces the value, with a
+  // warning, and keeps the old one aside in the file.
   void setInt(std::string_view key, int value);
   void setString(std::string_view key, std::string_view value);
   void deleteKey(std::string_view key);
@@ -96,11 +113,17 @@ class PersistentStore {
   [[nodiscard]] StoreOpenResult readWithoutSaving(const std::string& reason);
   [[nodiscard]] StoreOpenResult runInMemory(const std::string& reason);
   void warn(const std::string& message) const;
+  void warnDropped(const std::vector<std::string>& dropped, const std::string& where) const;
+  template <typename Write>
+  void replace(std::string_view key, bool withInt, Write write);
+  void endGroup();
 
   std::string path_;
   WarnFn warn_;
   store::ValueMap values_;
   std::unique_ptr<store::Writer> writer_;  // null when running in memory only
+  int openGroups_ = 0;
+  store::Changes grouped_;  // written while a group is open
   StoreOpenResult openResult_;
   int flushesAsked_ = 0;
 };

@@ -6,8 +6,11 @@
 #include <cstdint>
 #include <filesystem>
 #include <utility>
+#include <variant>
 
 #include <fmt/format.h>
+
+#include "engine/text/format.h"
 
 namespace engine::store {
 namespace {
@@ -31,6 +34,16 @@ constexpr const char* kPut =
 constexpr const char* kErase = "DELETE FROM prefs WHERE key = ?1";
 constexpr const char* kEraseAll = "DELETE FROM prefs";
 constexpr const char* kSelectAll = "SELECT key, kind, ivalue, svalue FROM prefs";
+// Rows that hold no value, and values written over by another type, are kept here as they were.
+constexpr const char* kCreateAside =
+    "CREATE TABLE IF NOT EXISTS aside(key, kind, ivalue, svalue, reason TEXT NOT NULL,"
+    " at TEXT NOT NULL DEFAULT (datetime('now')))";
+constexpr const char* kMoveAside =
+    "INSERT INTO aside(key, kind, ivalue, svalue, reason)"
+    " SELECT key, kind, ivalue, svalue, ?2 FROM prefs WHERE key IS ?1";
+constexpr const char* kEraseExactly = "DELETE FROM prefs WHERE key IS ?1";
+constexpr const char* kPutAside =
+    "INSERT INTO aside(key, kind, ivalue, svalue, reason) VALUES(?1, ?2, ?3, ?4, ?5)";
 
 using Cause = DbError::Cause;
 
@@ -77,22 +90,48 @@ std::string columnString(sqlite3_stmt* row, int column) {
   return std::string(text, static_cast<size_t>(sqlite3_column_bytes(row, column)));
 }
 
-// One row as a value; rows another program could have written in are refused.
-std::pair<std::string, Value> readRow(sqlite3_stmt* row) {
-  if (sqlite3_column_type(row, 0) != SQLITE_TEXT || sqlite3_column_type(row, 1) != SQLITE_INTEGER) {
-    throw DbError("not a store: a row has no text key or no kind", Cause::DamagedFile);
+const char* typeName(int type) {
+  switch (type) {
+    case SQLITE_INTEGER:
+      return "an integer";
+    case SQLITE_FLOAT:
+      return "a real";
+    case SQLITE_TEXT:
+      return "a text";
+    case SQLITE_BLOB:
+      return "a blob";
+    default:
+      return "null";
   }
-  std::string key = columnString(row, 0);
-  const int kind = sqlite3_column_int(row, 1);
+}
+
+// A column as a warning may show it: its type and the start of its value.
+std::string describe(sqlite3_stmt* row, int column) {
+  const int type = sqlite3_column_type(row, column);
+  if (type == SQLITE_NULL) return "null";
+  if (type == SQLITE_BLOB) {
+    return fmt::format("a blob of {} bytes", sqlite3_column_bytes(row, column));
+  }
+  return fmt::format("{} '{}'", typeName(type), excerpt(columnString(row, column)));
+}
+
+// One row as a value, or why it holds none (an int beyond 32 bits, a real, a blob, null, a kind
+// that no version of the store writes).
+std::variant<Value, std::string> readRow(sqlite3_stmt* row) {
+  if (sqlite3_column_type(row, 0) != SQLITE_TEXT) return "its key is " + describe(row, 0);
+  if (sqlite3_column_type(row, 1) != SQLITE_INTEGER) return "its kind is " + describe(row, 1);
+  const int64_t kind = sqlite3_column_int64(row, 1);
   if (kind == kIntKind && sqlite3_column_type(row, 2) == SQLITE_INTEGER) {
     const int64_t number = sqlite3_column_int64(row, 2);
-    if (number >= INT_MIN && number <= INT_MAX) return {std::move(key), static_cast<int>(number)};
+    if (number >= INT_MIN && number <= INT_MAX) return Value{static_cast<int>(number)};
+    return fmt::format("it holds {}, beyond a 32-bit int", number);
   }
+  if (kind == kIntKind) return "it holds " + describe(row, 2) + " where an int belongs";
   if (kind == kStringKind && sqlite3_column_type(row, 3) == SQLITE_TEXT) {
-    return {std::move(key), columnString(row, 3)};
+    return Value{columnString(row, 3)};
   }
-  throw DbError("not a store: the row of key '" + key + "' holds no valid value",
-                Cause::DamagedFile);
+  if (kind == kStringKind) return "it holds " + describe(row, 3) + " where a text belongs";
+  return fmt::format("its kind {} is unknown", kind);
 }
 
 }  // namespace
@@ -101,12 +140,22 @@ void Db::CloseDb::operator()(sqlite3* db) const {
   sqlite3_close_v2(db);
 }
 
+void Db::FreeValue::operator()(sqlite3_value* value) const {
+  sqlite3_value_free(value);
+}
+
 void Db::Finalize::operator()(sqlite3_stmt* stmt) const {
   sqlite3_finalize(stmt);
 }
 
-Db::Db(const std::string& path, ValueMap& values) {
+Db::Db(const std::string& path, Loaded& loaded) {
   open(path, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+  // No memory maps of any file: a mapped page whose file became unwritable (made immutable, its
+  // disk full) kills the process with SIGBUS. Holding the file exclusively keeps the WAL index
+  // in the heap instead of a shared-memory file; set before the first read, or the index is
+  // mapped already. Another program cannot open the store while the game holds it.
+  exec("PRAGMA mmap_size=0", "cannot open it");
+  exec("PRAGMA locking_mode=EXCLUSIVE", "cannot open it");
   // Closing normally folds the WAL into the file and deletes it; a bad file moved aside must
   // keep its WAL as it was, so that only happens once the file is known to be a store.
   keepWalOnClose(true);
@@ -114,12 +163,15 @@ Db::Db(const std::string& path, ValueMap& values) {
   if (sqlite3_db_readonly(db_.get(), "main") == 1) {
     throw DbError("the file is read-only", Cause::ReadOnly);
   }
-  values = readChecked(/*mayCreate=*/true);
+  loaded = readChecked(/*mayCreate=*/true);
   useWal();
   keepWalOnClose(false);
+  exec(kCreateAside, "cannot make its table of rows kept aside");
+  putAside_ = prepare(kPutAside, "cannot keep a row aside");
+  setBadRowsAside(loaded.dropped);
 }
 
-ValueMap Db::readOnly(const std::string& path) {
+Loaded Db::readOnly(const std::string& path) {
   try {
     return Db::read(path, SQLITE_OPEN_READONLY);
   } catch (const DbError&) {
@@ -131,7 +183,7 @@ ValueMap Db::readOnly(const std::string& path) {
   return Db::read(uriOf(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
 
-ValueMap Db::read(const std::string& name, int flags) {
+Loaded Db::read(const std::string& name, int flags) {
   Db db;
   db.open(name, flags);
   return db.readChecked(/*mayCreate=*/false);
@@ -146,7 +198,7 @@ void Db::open(const std::string& name, int flags) {
   sqlite3_busy_timeout(db_.get(), kBusyTimeoutMs);
 }
 
-ValueMap Db::readChecked(bool mayCreate) {
+Loaded Db::readChecked(bool mayCreate) {
   // Only reads until the file is known to be ours, so a foreign file is never modified.
   checkIntegrity();
   if (!checkSchema(mayCreate)) return {};  // an empty file, left as it is
@@ -202,18 +254,47 @@ void Db::useWal() {
   sqlite3_wal_hook(db_.get(), &Db::onWalCommit, this);
 }
 
-ValueMap Db::loadAll() {
+Loaded Db::loadAll() {
   const Statement select = prepare(kSelectAll, "not a store");
-  ValueMap values;
+  Loaded loaded;
   int rc;
-  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) values.insert(readRow(select.get()));
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    std::variant<Value, std::string> read = readRow(select.get());
+    if (Value* value = std::get_if<Value>(&read)) {
+      loaded.values.emplace(columnString(select.get(), 0), std::move(*value));
+      continue;
+    }
+    const bool textKey = sqlite3_column_type(select.get(), 0) == SQLITE_TEXT;
+    const std::string name =
+        textKey ? "'" + excerpt(columnString(select.get(), 0)) + "'" : describe(select.get(), 0);
+    loaded.dropped.push_back("the key " + name + " was dropped: " + std::get<std::string>(read));
+    badKeys_.emplace_back(sqlite3_value_dup(sqlite3_column_value(select.get(), 0)));
+  }
   if (rc != SQLITE_DONE) fail(rc, "cannot read it");
-  return values;
+  return loaded;
+}
+
+// One transaction: a row is never both kept aside and still in place, nor gone from both.
+void Db::setBadRowsAside(const std::vector<std::string>& reasons) {
+  if (badKeys_.empty()) return;
+  const Statement move = prepare(kMoveAside, "cannot keep a row aside");
+  const Statement drop = prepare(kEraseExactly, "cannot keep a row aside");
+  exec("BEGIN IMMEDIATE", "cannot keep a row aside");
+  for (size_t i = 0; i < badKeys_.size(); ++i) {
+    sqlite3_bind_value(move.get(), 1, badKeys_[i].get());
+    bindText(move.get(), 2, reasons[i]);
+    run(move.get());
+    sqlite3_bind_value(drop.get(), 1, badKeys_[i].get());
+    run(drop.get());
+  }
+  exec("COMMIT", "cannot keep a row aside");
+  badKeys_.clear();
 }
 
 void Db::commit(const Changes& changes) {
   exec("BEGIN IMMEDIATE", "cannot write");
   try {
+    for (const auto& [key, value] : changes.asides()) putAside(key, value);
     if (changes.clearAll()) run(eraseAll_.get());
     for (const auto& [key, value] : changes.entries()) {
       if (value) {
@@ -265,19 +346,30 @@ void Db::bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
   if (rc != SQLITE_OK) fail(rc, "cannot write");
 }
 
-void Db::put(const std::string& key, const Value& value) {
-  sqlite3_stmt* stmt = put_.get();
-  bindText(stmt, 1, key);
+// The kind, ivalue and svalue columns from kindIndex on.
+void Db::bindValue(sqlite3_stmt* stmt, int kindIndex, const Value& value) {
   if (const int* number = std::get_if<int>(&value)) {
-    sqlite3_bind_int(stmt, 2, kIntKind);
-    sqlite3_bind_int(stmt, 3, *number);
-    sqlite3_bind_null(stmt, 4);
+    sqlite3_bind_int(stmt, kindIndex, kIntKind);
+    sqlite3_bind_int(stmt, kindIndex + 1, *number);
+    sqlite3_bind_null(stmt, kindIndex + 2);
   } else {
-    sqlite3_bind_int(stmt, 2, kStringKind);
-    sqlite3_bind_null(stmt, 3);
-    bindText(stmt, 4, std::get<std::string>(value));
+    sqlite3_bind_int(stmt, kindIndex, kStringKind);
+    sqlite3_bind_null(stmt, kindIndex + 1);
+    bindText(stmt, kindIndex + 2, std::get<std::string>(value));
   }
-  run(stmt);
+}
+
+void Db::put(const std::string& key, const Value& value) {
+  bindText(put_.get(), 1, key);
+  bindValue(put_.get(), 2, value);
+  run(put_.get());
+}
+
+void Db::putAside(const std::string& key, const Value& value) {
+  bindText(putAside_.get(), 1, key);
+  bindValue(putAside_.get(), 2, value);
+  bindText(putAside_.get(), 5, "written over by a value of the other type");
+  run(putAside_.get());
 }
 
 void Db::erase(const std::string& key) {

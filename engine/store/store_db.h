@@ -3,11 +3,13 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "engine/store/store_value.h"
 
 struct sqlite3;
 struct sqlite3_stmt;
+struct sqlite3_value;
 
 namespace engine::store {
 
@@ -25,16 +27,24 @@ class DbError : public std::runtime_error {
   Cause cause_;
 };
 
+// What opening read: every value, and for each row that holds none, why it was dropped.
+struct Loaded {
+  ValueMap values;
+  std::vector<std::string> dropped;
+};
+
 // One SQLite connection to a store file. Used by one thread at a time; every method throws
 // DbError on failure.
 class Db {
  public:
   // Opens the file, checks that it is a healthy store (creating the schema in an empty file) and
-  // reads every value into `values`. Leaves the connection in WAL mode, automatic checkpoints off.
-  Db(const std::string& path, ValueMap& values);
+  // reads every value into `loaded`; a row that holds no value is dropped, and moved to the
+  // table of rows kept aside. Leaves the connection holding the file alone, in WAL mode,
+  // automatic checkpoints off.
+  Db(const std::string& path, Loaded& loaded);
   // Reads every value of a store that cannot be written (a read-only file or folder) without
   // changing anything; a new, empty file reads as an empty store.
-  [[nodiscard]] static ValueMap readOnly(const std::string& path);
+  [[nodiscard]] static Loaded readOnly(const std::string& path);
   Db(const Db&) = delete;
   Db& operator=(const Db&) = delete;
   ~Db();
@@ -54,25 +64,31 @@ class Db {
   struct Finalize {
     void operator()(sqlite3_stmt* stmt) const;
   };
+  struct FreeValue {
+    void operator()(sqlite3_value* value) const;
+  };
   using Statement = std::unique_ptr<sqlite3_stmt, Finalize>;
 
   Db() = default;
-  [[nodiscard]] static ValueMap read(const std::string& name, int flags);
+  [[nodiscard]] static Loaded read(const std::string& name, int flags);
   void open(const std::string& name, int flags);
   // The integrity and schema checks, then every value; mayCreate makes the table in an
   // empty file.
-  [[nodiscard]] ValueMap readChecked(bool mayCreate);
+  [[nodiscard]] Loaded readChecked(bool mayCreate);
   void checkIntegrity();
   // False for an empty file that may not be given its table.
   [[nodiscard]] bool checkSchema(bool mayCreate);
   void useWal();
-  [[nodiscard]] ValueMap loadAll();
+  [[nodiscard]] Loaded loadAll();
+  void setBadRowsAside(const std::vector<std::string>& reasons);
   void keepWalOnClose(bool keep);
   [[nodiscard]] Statement prepare(const char* sql, const char* context);
   [[nodiscard]] int queryInt(const char* sql);
   void exec(const char* sql, const char* context);
   void bindText(sqlite3_stmt* stmt, int index, const std::string& text);
+  void bindValue(sqlite3_stmt* stmt, int kindIndex, const Value& value);
   void put(const std::string& key, const Value& value);
+  void putAside(const std::string& key, const Value& value);
   void erase(const std::string& key);
   void run(sqlite3_stmt* stmt);
   [[noreturn]] void fail(int rc, const char* context) const;
@@ -83,6 +99,8 @@ class Db {
   Statement put_;
   Statement erase_;
   Statement eraseAll_;
+  Statement putAside_;
+  std::vector<std::unique_ptr<sqlite3_value, FreeValue>> badKeys_;  // read, not yet kept aside
   int walFrames_ = 0;
 };
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <variant>
+#include <vector>
 
 namespace engine::store {
 
@@ -30,31 +32,25 @@ class Changes {
  public:
   void put(std::string_view key, Value value) { assign(key, std::move(value)); }
   void erase(std::string_view key) { assign(key, std::nullopt); }
+  // Keeps a key's old value of the other type, which the next write replaces, to be looked at.
+  void keepAside(std::string_view key, Value old) { asides_.emplace_back(key, std::move(old)); }
+  // Drops every value; what was kept aside stays.
   void clear();
-  // Hands the changes over one by one, a clear first, dropping each one taken; stops at the first
-  // refused (sendClear() or sendEntry(key, value) returns false). True when nothing is left.
-  template <typename SendClear, typename SendEntry>
-  bool handOver(SendClear sendClear, SendEntry sendEntry) {
-    if (clearAll_) {
-      if (!sendClear()) return false;
-      clearAll_ = false;
-    }
-    for (auto it = entries_.begin(); it != entries_.end(); it = entries_.erase(it)) {
-      if (!sendEntry(it->first, it->second)) return false;
-    }
-    return true;
-  }
+  // Folds in changes made after these ones.
+  void merge(const Changes& later);
 
-  [[nodiscard]] bool empty() const { return !clearAll_ && entries_.empty(); }
+  [[nodiscard]] bool empty() const { return !clearAll_ && entries_.empty() && asides_.empty(); }
   [[nodiscard]] bool clearAll() const { return clearAll_; }
   // The last state of each changed key; nullopt means deleted.
   [[nodiscard]] const KeyMap<std::optional<Value>>& entries() const { return entries_; }
+  [[nodiscard]] const std::vector<std::pair<std::string, Value>>& asides() const { return asides_; }
 
  private:
   void assign(std::string_view key, std::optional<Value> value);
 
   bool clearAll_ = false;
   KeyMap<std::optional<Value>> entries_;
+  std::vector<std::pair<std::string, Value>> asides_;
 };
 
 }  // namespace engine::store

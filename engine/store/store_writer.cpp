@@ -14,8 +14,6 @@ constexpr std::chrono::milliseconds kRetryDelay{1000};
 constexpr int kCheckpointFrames = 1000;
 // How often a call that must wait looks again at a full ring; the writer empties it in one go.
 constexpr std::chrono::microseconds kFullRingPoll{200};
-// Changes a store call moves from the backlog into the ring, at most.
-constexpr size_t kBacklogSentPerCall = 64;
 // A slot keeps its buffer for the next change, unless a long text made it large.
 constexpr size_t kKeptCapacity = 1024;
 
@@ -29,18 +27,6 @@ void copyInto(std::string& slot, std::string_view text) {
 void Writer::Op::set(Kind newKind, std::string_view newKey) {
   kind = newKind;
   copyInto(key, newKey);
-}
-
-void Writer::Op::set(std::string_view newKey, const std::optional<Value>& value) {
-  if (!value) {
-    set(Kind::Erase, newKey);
-  } else if (const int* n = std::get_if<int>(&*value)) {
-    set(Kind::PutInt, newKey);
-    number = *n;
-  } else {
-    set(Kind::PutText, newKey);
-    copyInto(text, std::get<std::string>(*value));
-  }
 }
 
 Writer::Writer(std::unique_ptr<Db> db, std::string path)
@@ -76,6 +62,15 @@ void Writer::erase(std::string_view key) {
 
 void Writer::clear() {
   send([](Op& op) { op.kind = Op::Kind::Clear; }, [&] { backlog_.clear(); });
+}
+
+void Writer::putGroup(const Changes& group) {
+  send(
+      [&](Op& op) {
+        op.kind = Op::Kind::Group;
+        op.group = group;
+      },
+      [&] { backlog_.merge(group); });
 }
 
 void Writer::requestSync() {
@@ -128,17 +123,19 @@ void Writer::send(Fill fill, Fold fold) {
   wake();
 }
 
-// True when the backlog, and the sync asked for after it, are all in the ring. A call moves a
-// bounded part of it, so that no single store call pays for a large backlog.
+// True when the backlog, and the sync asked for after it, are all in the ring.
 bool Writer::trySendBacklog() {
-  size_t budget = kBacklogSentPerCall;
-  const bool sent =
-      backlog_.handOver([this] { return ops_.tryPush([](Op& op) { op.kind = Op::Kind::Clear; }); },
-                        [&](const std::string& key, const std::optional<Value>& value) {
-                          return budget-- > 0 && ops_.tryPush([&](Op& op) { op.set(key, value); });
-                        });
-  if (sent && backlogSync_) backlogSync_ = !trySendSync();
-  return sent && !backlogSync_;
+  if (!backlog_.empty()) {
+    if (!ops_.tryPush([this](Op& op) {
+          op.kind = Op::Kind::Group;
+          op.group = backlog_;
+        })) {
+      return false;
+    }
+    backlog_ = Changes();
+  }
+  if (backlogSync_) backlogSync_ = !trySendSync();
+  return !backlogSync_;
 }
 
 bool Writer::trySendSync() {
@@ -217,6 +214,9 @@ bool Writer::receive(Changes& unsaved) {
         break;
       case Op::Kind::Clear:
         unsaved.clear();
+        break;
+      case Op::Kind::Group:
+        unsaved.merge(op.group);
         break;
       case Op::Kind::Sync:
         syncAsked_ = op.syncTicket;

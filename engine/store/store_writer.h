@@ -34,10 +34,12 @@ class Writer {
   void put(std::string_view key, std::string_view text);
   void erase(std::string_view key);
   void clear();
+  // Changes that reach the file in one commit, never split from each other.
+  void putGroup(const Changes& group);
   // Asks for a commit, a checkpoint and a sync soon.
   void requestSync();
-  // Changes that found the ring full are kept here, folded by key, and go once it has room:
-  // call once a frame.
+  // Changes that found the ring full are kept here, folded by key, and go once it has room, all
+  // in one go so that a group folded into them stays whole: call once a frame.
   void handOverBacklog();
   // Blocks until a cycle that started after this call has committed and synced, or has failed;
   // returns why it failed, nothing when everything handed over is durable.
@@ -52,16 +54,15 @@ class Writer {
  private:
   // One change on its way to the writer. A slot is reused, so its strings keep their buffers.
   struct Op {
-    enum class Kind : uint8_t { PutInt, PutText, Erase, Clear, Sync, Stop };
+    enum class Kind : uint8_t { PutInt, PutText, Erase, Clear, Group, Sync, Stop };
     Kind kind = Kind::Stop;
     int number = 0;
     uint64_t syncTicket = 0;
     std::string key;
     std::string text;
+    Changes group;
 
     void set(Kind newKind, std::string_view newKey);
-    // A change kept folded in the backlog; nullopt erases.
-    void set(std::string_view newKey, const std::optional<Value>& value);
   };
   // Enough for seconds of a game's writes while the writer syncs; the backlog takes the rest.
   static constexpr size_t kRingSlots = 4096;

@@ -129,4 +129,10 @@ std::string formatDuration(long long seconds) {
                      total % 60);
 }
 
+std::string excerpt(std::string_view text) {
+  constexpr size_t kMost = 60;
+  if (text.size() <= kMost) return std::string(text);
+  return std::string(text.substr(0, kMost)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace engine

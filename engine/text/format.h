@@ -30,4 +30,8 @@ using UnixSeconds = long long;
 // duration gets one leading minus over the components of its magnitude: -3661 -> "-01:01:01".
 [[nodiscard]] std::string formatDuration(long long seconds);
 
+// A text as a log line may quote it: past a few dozen characters, its start and its length, so a
+// huge saved value never makes a huge line.
+[[nodiscard]] std::string excerpt(std::string_view text);
+
 }  // namespace engine

@@ -22,6 +22,7 @@
 #include <vector>
 
 #include "tests/engine/store_contents.h"
+#include "tests/engine/store_fixture.h"
 
 namespace engine {
 namespace {
@@ -34,82 +35,12 @@ using ::testing::IsEmpty;
 
 using Contents = enginetest::StoreContents;
 using enginetest::contentsOf;
-
-fs::path makeTempDir() {
-  std::random_device seed;
-  for (;;) {
-    fs::path dir = fs::temp_directory_path() / ("mechshift-store-test-" + std::to_string(seed()));
-    if (fs::create_directory(dir)) return dir;
-  }
-}
-
-std::string readBytes(const fs::path& path) {
-  std::ifstream in(path, std::ios::binary);
-  return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
-
-void writeBytes(const fs::path& path, const std::string& bytes) {
-  std::ofstream(path, std::ios::binary) << bytes;
-}
-
-std::string randomBytes(size_t count, unsigned seed) {
-  std::mt19937 random(seed);
-  std::string bytes(count, '\0');
-  for (char& byte : bytes) byte = static_cast<char>(random());
-  return bytes;
-}
-
-// Runs SQL on the file through a connection of its own, as another program would.
-void execSql(const std::string& path, const std::string& sql) {
-  sqlite3* db = nullptr;
-  ASSERT_EQ(sqlite3_open(path.c_str(), &db), SQLITE_OK);
-  EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK)
-      << sqlite3_errmsg(db);
-  sqlite3_close(db);
-}
-
-// Another program holding the file's write lock until released: the writer's commits wait for
-// it, then fail.
-class WriteLock {
- public:
-  explicit WriteLock(const std::string& path) {
-    EXPECT_EQ(sqlite3_open(path.c_str(), &db_), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db_, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
-  }
-  WriteLock(const WriteLock&) = delete;
-  WriteLock& operator=(const WriteLock&) = delete;
-  ~WriteLock() { release(); }
-
-  void release() {
-    if (db_ == nullptr) return;
-    sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
-    sqlite3_close(db_);
-    db_ = nullptr;
-  }
-
- private:
-  sqlite3* db_ = nullptr;
-};
-
-class StoreTest : public ::testing::Test {
- protected:
-  void TearDown() override { fs::remove_all(dir_); }
-
-  [[nodiscard]] std::string file(const std::string& name = "progress.db") const {
-    return (dir_ / name).string();
-  }
-  [[nodiscard]] std::unique_ptr<PersistentStore> open(const std::string& path) {
-    return std::make_unique<PersistentStore>(path, [this](const std::string& message) {
-      warnings_.push_back(message);
-      warnedFrom_.push_back(std::this_thread::get_id());
-    });
-  }
-  [[nodiscard]] std::unique_ptr<PersistentStore> open() { return open(file()); }
-
-  fs::path dir_ = makeTempDir();
-  std::vector<std::string> warnings_;
-  std::vector<std::thread::id> warnedFrom_;
-};
+using enginetest::execSql;
+using enginetest::FilesCannotBeWritten;
+using enginetest::randomBytes;
+using enginetest::readBytes;
+using enginetest::StoreTest;
+using enginetest::writeBytes;
 
 TEST_F(StoreTest, ReadsSeeWritesAtOnceAndFallBackToDefaults) {
   auto store = open();
@@ -198,186 +129,77 @@ TEST_F(StoreTest, ValuesSurviveReopen) {
   EXPECT_THAT(warnings_, IsEmpty());
 }
 
+// A child process that ends without closing its store, as a killed game would.
+void writeAndVanish(const std::string& path, const std::function<void(PersistentStore&)>& write) {
+  const pid_t child = fork();
+  if (child == 0) {
+    PersistentStore store(path, nullptr);
+    write(store);
+    _exit(0);  // no destructor runs
+  }
+  int status = 0;
+  waitpid(child, &status, 0);
+  ASSERT_TRUE(WIFEXITED(status));
+  EXPECT_EQ(WEXITSTATUS(status), 0);
+}
+
 TEST_F(StoreTest, DurableWritesAreInTheFileWhileTheStoreIsOpen) {
-  auto store = open();
-  store->setInt("level", 3);
-  store->flush();
-  store->setString("name", "Ada");
-  store->waitUntilDurable();
-
-  // A second connection reads only what the writer committed to the file.
-  auto reader = open();
-  EXPECT_EQ(contentsOf(*reader), (Contents{{"level", 3}, {"name", "Ada"}}));
+  writeAndVanish(file(), [](PersistentStore& store) {
+    store.setInt("level", 3);
+    store.flush();
+    store.setString("name", "Ada");
+    store.waitUntilDurable();
+  });
+  EXPECT_EQ(contentsOf(*open()), (Contents{{"level", 3}, {"name", "Ada"}}));
   EXPECT_THAT(warnings_, IsEmpty());
 }
 
-TEST_F(StoreTest, TwoStoresAreIndependent) {
-  auto first = open(file("first.db"));
-  auto second = open(file("second.db"));
-  first->setInt("shared-name", 1);
-  second->setInt("shared-name", 2);
-  first.reset();
-  second.reset();
-  EXPECT_EQ(open(file("first.db"))->getInt("shared-name"), 1);
-  EXPECT_EQ(open(file("second.db"))->getInt("shared-name"), 2);
-}
-
-TEST_F(StoreTest, KeysAndValuesAreStoredVerbatim) {
-  const std::vector<std::string> texts = {
-      "it's",
-      "\"double\"",
-      "'; DROP TABLE prefs; --",
-      "x') ON CONFLICT DO NOTHING; DELETE FROM prefs WHERE ('1'='1",
-      "?1 :key @key $key",
-      "%s %d %%",
-      "a key with spaces",
-      "  padded  ",
-      "ключ 🎮 キー",
-      "line\nbreak\ttab",
-      std::string("nul\0inside", 10),
-      "",
-      std::string(5000, 'k'),
-  };
-  auto store = open();
-  for (size_t i = 0; i < texts.size(); ++i) {
-    store->setString(texts[i], "value of " + texts[i]);
-    store->setInt("number " + texts[i], static_cast<int>(i));
-  }
-  Contents expected;
-  for (size_t i = 0; i < texts.size(); ++i) {
-    expected[texts[i]] = "value of " + texts[i];
-    expected["number " + texts[i]] = static_cast<int>(i);
-  }
-  EXPECT_EQ(contentsOf(*store), expected);
-
-  store.reset();
-  store = open();
-  EXPECT_EQ(contentsOf(*store), expected);
-  EXPECT_THAT(warnings_, IsEmpty());
-}
-
-TEST_F(StoreTest, ManyWritesThenReopenKeepTheLastValueOfEachKey) {
-  std::mt19937 random(7);
-  Contents model;
-  auto store = open();
-  for (int step = 0; step < 20000; ++step) {
-    const std::string key = "key-" + std::to_string(random() % 200);
-    const unsigned action = random() % 100;
-    if (action < 45) {
-      store->setInt(key, step);
-      model[key] = step;
-    } else if (action < 80) {
-      store->setString(key, "text-" + std::to_string(step));
-      model[key] = "text-" + std::to_string(step);
-    } else if (action < 97) {
-      store->deleteKey(key);
-      model.erase(key);
-    } else if (action < 99) {
-      store->flush();
-    } else if (step % 7 == 0) {
-      store->clear();
-      model.clear();
-    } else {
-      store->waitUntilDurable();
+// Writes in a group reach the file when the outermost group ends, all of them together; reads see
+// them at once.
+TEST_F(StoreTest, AGroupIsHandedOverWholeWhenItEnds) {
+  writeAndVanish(file(), [](PersistentStore& store) {
+    store.setInt("before", 1);
+    const PersistentStore::WriteGroup act(store);
+    store.setInt("Earning", 100);
+    {
+      const PersistentStore::WriteGroup inner(store);
+      store.setInt("TotalEarning", 600);
     }
-  }
-  EXPECT_EQ(contentsOf(*store), model);
+    store.deleteKey("before");
+    store.waitUntilDurable();
+    if (store.getInt("TotalEarning") != 600 || store.hasKey("before")) _exit(1);
+    _exit(0);  // the act never ended
+  });
+  EXPECT_EQ(contentsOf(*open()), (Contents{{"before", 1}}));
 
-  store.reset();
-  store = open();
-  EXPECT_EQ(contentsOf(*store), model);
-  EXPECT_THAT(warnings_, IsEmpty());
-}
-
-TEST_F(StoreTest, AFailedWriteIsReportedOnTheOwnerThreadAndRetried) {
-  auto store = open();
-  store->setInt("coins", 1);
-  store->waitUntilDurable();
-
-  // Another program holding the write lock makes the writer's commit fail.
-  WriteLock other(file());
-  store->setInt("coins", 2);
-  store->setInt("gems", 5);
-  store->waitUntilDurable();
-  // The first failure of the writer's streak, then the wait's own: it saved nothing.
-  ASSERT_EQ(warnings_.size(), 2u);
-  EXPECT_THAT(warnings_[0], AllOf(HasSubstr(file()), HasSubstr("locked"), HasSubstr("retry")));
-  EXPECT_THAT(warnings_[1],
-              AllOf(HasSubstr(file()), HasSubstr("not saved to disk yet"), HasSubstr("locked")));
-  EXPECT_THAT(warnedFrom_, Each(std::this_thread::get_id()));
-  EXPECT_EQ(store->getInt("coins"), 2);
-
-  // Changes made while the failed ones wait for a retry are folded in after them. The writer
-  // warns once per streak; every wait that leaves something unsaved says so.
-  store->clear();
-  store->setInt("keys", 1);
-  store->waitUntilDurable();
-  ASSERT_EQ(warnings_.size(), 3u);
-  EXPECT_THAT(warnings_[2], HasSubstr("not saved to disk yet"));
-
-  other.release();
-  store->waitUntilDurable();
-  EXPECT_EQ(warnings_.size(), 3u);
-  store.reset();
-  EXPECT_EQ(contentsOf(*open()), (Contents{{"keys", 1}}));
-}
-
-// While the writer is stuck on a locked file, far more changes arrive than its queue holds: the
-// overflow waits on the owner's side, folded by key, and reaches the file in order after the rest.
-TEST_F(StoreTest, ChangesBeyondAStuckWritersQueueKeepTheirOrder) {
-  auto store = open();
-  store->setInt("coins", 1);
-  store->waitUntilDurable();
-  WriteLock other(file());
-  Contents model = {{"coins", 1}};
-  for (int step = 0; step < 30000; ++step) {
-    const std::string key = "key-" + std::to_string(step % 500);
-    if (step == 20000) {
-      store->clear();
-      model.clear();
-    } else if (step % 1000 == 999) {
-      store->flush();
-    } else if (step % 7 == 3) {
-      store->deleteKey(key);
-      model.erase(key);
-    } else if (step % 2 == 0) {
-      store->setInt(key, step);
-      model[key] = step;
-    } else {
-      store->setString(key, "text-" + std::to_string(step));
-      model[key] = "text-" + std::to_string(step);
+  writeAndVanish(file(), [](PersistentStore& store) {
+    {
+      const PersistentStore::WriteGroup act(store);
+      store.setInt("Earning", 100);
+      store.clear();
+      store.setInt("TotalEarning", 600);
+      store.setString("name", "Ada");
     }
-    store->deliverWarnings();
-  }
-  EXPECT_EQ(contentsOf(*store), model);
-  other.release();
-
-  store->waitUntilDurable();
-  EXPECT_EQ(contentsOf(*open()), model);
-  store.reset();
-  EXPECT_EQ(contentsOf(*open()), model);
-  // The writer's wait for the lock may outlast it; if not, it warned once and retried.
-  EXPECT_THAT(warnings_, Each(AllOf(HasSubstr("locked"), HasSubstr("retry"))));
+    store.waitUntilDurable();
+  });
+  EXPECT_EQ(contentsOf(*open()), (Contents{{"TotalEarning", 600}, {"name", "Ada"}}));
 }
 
-TEST_F(StoreTest, AWaitSaysSoWhileAReaderKeepsCommitsFromBeingSynced) {
+// The game holds its file alone: a second store on it saves nothing and changes nothing.
+TEST_F(StoreTest, ASecondStoreOnAHeldFileRunsInMemory) {
   auto store = open();
   store->setInt("coins", 1);
   store->waitUntilDurable();
-  // Another program in a read transaction pins the journal: the checkpoint cannot copy past it.
-  sqlite3* reader = nullptr;
-  ASSERT_EQ(sqlite3_open(file().c_str(), &reader), SQLITE_OK);
-  ASSERT_EQ(sqlite3_exec(reader, "BEGIN; SELECT count(*) FROM prefs;", nullptr, nullptr, nullptr),
-            SQLITE_OK);
-  store->setInt("coins", 2);
-  store->waitUntilDurable();
+  {
+    auto second = open();
+    EXPECT_EQ(second->openResult().status, StoreOpenResult::Status::MemoryOnly);
+    second->setInt("coins", 2);
+  }
   ASSERT_EQ(warnings_.size(), 1u);
-  EXPECT_THAT(warnings_[0], AllOf(HasSubstr(file()), HasSubstr("another connection is reading")));
-
-  sqlite3_exec(reader, "COMMIT", nullptr, nullptr, nullptr);
-  sqlite3_close(reader);
-  store->waitUntilDurable();
-  EXPECT_EQ(warnings_.size(), 1u);
+  EXPECT_THAT(warnings_[0], AllOf(HasSubstr(file()), HasSubstr("nothing will be saved")));
+  store->setInt("gems", 3);
+  store.reset();
+  EXPECT_EQ(contentsOf(*open()), (Contents{{"coins", 1}, {"gems", 3}}));
 }
 
 // Files the store must treat as a new, empty store.
@@ -463,8 +285,8 @@ TEST_F(StoreTest, OutOfFileDescriptorsAHealthyFileIsNeitherMovedNorHidden) {
   if (kSanitized) GTEST_SKIP() << "the sanitizers need free file descriptors of their own";
   open()->setInt("coins", 7);
   {
-    // Too few for a store's three files (the file, its WAL and its shared memory).
-    const FileDescriptorsUsedUp twoLeft(2);
+    // Too few for a store's two files (the file and its WAL).
+    const FileDescriptorsUsedUp oneLeft(1);
     auto store = open();
     EXPECT_EQ(store->openResult().status, StoreOpenResult::Status::ReadOnly);
     EXPECT_EQ(contentsOf(*store), (Contents{{"coins", 7}}));
@@ -585,6 +407,7 @@ void makeStoreWithBrokenFreeList(const std::string& path) {
 const BadFile kBadFiles[] = {
     {"RandomBytes", [](const std::string& path) { writeBytes(path, randomBytes(8192, 1)); }},
     {"ShortText", [](const std::string& path) { writeBytes(path, "not a database\n"); }},
+    {"OneByte", [](const std::string& path) { writeBytes(path, "x"); }},
     {"OtherProgramsTables",
      [](const std::string& path) {
        execSql(path,
@@ -607,19 +430,6 @@ const BadFile kBadFiles[] = {
      [](const std::string& path) {
        { PersistentStore(path, nullptr).setInt("coins", 1); }
        execSql(path, "PRAGMA user_version = 99;");
-     }},
-    {"RowOfUnknownKind",
-     [](const std::string& path) {
-       { PersistentStore(path, nullptr).setInt("coins", 1); }
-       execSql(path, "UPDATE prefs SET kind = 7;");
-     }},
-    {"IntOutOfRange",
-     [](const std::string& path) {
-       execSql(path,
-               "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL,"
-               " ivalue INTEGER, svalue TEXT) WITHOUT ROWID;"
-               "PRAGMA user_version = 1;"
-               "INSERT INTO prefs VALUES('coins', 0, 1099511627776, NULL);");
      }},
     {"DamagedPage", makeStoreWithDamagedPage},
     {"BrokenFreeList", makeStoreWithBrokenFreeList},
