@@ -3,7 +3,12 @@
 // acknowledged as durable is there, and the contents are those after some prefix of its
 // writes, never a mix. Each trial starts from the file the last one left.
 //
-//   store_crash [--trials N] [--seed S]      (CI runs a few hundred; run thousands by hand)
+// It also says how long before the kill the first write it lost had been made: the unsaved window.
+// With --aimed, kills fall 0-2 ms after acts that write several keys in one group instead, and
+// every file must hold whole acts (--aimed-ungrouped writes them without a group, and splits).
+//
+//   store_crash [--aimed | --aimed-ungrouped] [--trials N] [--seed S]
+//   (CI runs a few hundred of each; run thousands by hand)
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/wait.h>
@@ -22,6 +27,8 @@
 #include <fmt/format.h>
 
 #include "engine/store/store.h"
+#include "tests/crash/aimed_acts.h"
+#include "tests/crash/shared_times.h"
 #include "tests/engine/store_contents.h"
 
 namespace {
@@ -33,6 +40,7 @@ using enginetest::contentsOf;
 
 constexpr int kMostWrites = 4000;  // a writer that is not killed ends after these
 constexpr int kMostKillDelayUs = 100000;
+using WriteTimes = crashtest::SharedTimes<kMostWrites>;
 
 // The n-th write of a trial: the writer and the checker derive the same one.
 struct Write {
@@ -82,14 +90,16 @@ void perform(PersistentStore& store, const Write& w) {
 
 // The child: writes in bursts; after a burst it either only asks for a flush or waits until
 // durable and, when no warning came, tells the parent how many writes are durable.
-[[noreturn]] void runWriter(const std::string& path, uint64_t trialSeed, int acks) {
+[[noreturn]] void runWriter(const std::string& path, uint64_t trialSeed, int acks,
+                            WriteTimes& times) {
   bool warned = false;
   {
     PersistentStore store(path, [&warned](const std::string&) { warned = true; });
     std::mt19937_64 random(trialSeed);
     for (int n = 0; n < kMostWrites;) {
       for (int burst = 1 + int(random() % 40); burst > 0 && n < kMostWrites; --burst) {
-        perform(store, writeAt(trialSeed, n++));
+        perform(store, writeAt(trialSeed, n));
+        times.made(n++);
       }
       if (random() % 4 == 0) {
         store.flush();
@@ -104,10 +114,11 @@ void perform(PersistentStore& store, const Write& w) {
 }
 
 struct Trial {
-  int acknowledged = 0;      // writes the writer saw durable
-  std::optional<int> found;  // the prefix the file holds; none when no prefix matches
-  bool finished = false;     // the writer ended before the kill
-  std::string broken;        // what was wrong with the file, empty when nothing
+  int acknowledged = 0;             // writes the writer saw durable
+  std::optional<double> unsavedMs;  // how long before the kill the first lost write was made
+  std::optional<int> found;         // the prefix the file holds; none when no prefix matches
+  bool finished = false;            // the writer ended before the kill
+  std::string broken;               // what was wrong with the file, empty when nothing
 };
 
 int lastAcknowledged(int acks) {
@@ -116,18 +127,20 @@ int lastAcknowledged(int acks) {
   return last;
 }
 
-// Starts a writer, kills it after a random delay; returns the writes it acknowledged.
+// Starts a writer, kills it after a random delay; returns the writes it acknowledged, and when it
+// was killed.
 int writeAndKill(const std::string& path, uint64_t trialSeed, std::mt19937_64& random,
-                 bool& finished) {
+                 WriteTimes& times, int64_t& killedAt, bool& finished) {
   int pipeEnds[2];
   if (pipe(pipeEnds) != 0) throw std::runtime_error("no pipe");
   const pid_t child = fork();
   if (child == 0) {
     close(pipeEnds[0]);
-    runWriter(path, trialSeed, pipeEnds[1]);
+    runWriter(path, trialSeed, pipeEnds[1], times);
   }
   close(pipeEnds[1]);
   std::this_thread::sleep_for(std::chrono::microseconds(random() % kMostKillDelayUs));
+  killedAt = crashtest::nowNanos();
   kill(child, SIGKILL);
   int status = 0;
   waitpid(child, &status, 0);
@@ -165,7 +178,9 @@ std::optional<int> prefixHeld(Contents before, const Contents& now, uint64_t tri
 Trial runTrial(const std::string& path, uint64_t trialSeed, std::mt19937_64& random,
                Contents& known) {
   Trial trial;
-  trial.acknowledged = writeAndKill(path, trialSeed, random, trial.finished);
+  WriteTimes times;
+  int64_t killedAt = 0;
+  trial.acknowledged = writeAndKill(path, trialSeed, random, times, killedAt, trial.finished);
   std::vector<std::string> warnings;
   Contents now;
   {
@@ -180,6 +195,9 @@ Trial runTrial(const std::string& path, uint64_t trialSeed, std::mt19937_64& ran
     trial.broken = "integrity check: " + verdict;
   }
   trial.found = prefixHeld(known, now, trialSeed, trial.acknowledged);
+  if (trial.found && *trial.found < times.count()) {
+    trial.unsavedMs = double(killedAt - times.at(*trial.found)) / 1e6;
+  }
   known = now;
   return trial;
 }
@@ -188,6 +206,7 @@ struct Summary {
   int trials = 0, broken = 0, notAPrefix = 0, beforeAnyAck = 0, finished = 0;
   long acknowledged = 0, pastAck = 0;
   int mostPastAck = 0;
+  std::vector<double> unsavedMs;
 
   void add(const Trial& t) {
     ++trials;
@@ -196,6 +215,7 @@ struct Summary {
     beforeAnyAck += t.acknowledged == 0 ? 1 : 0;
     acknowledged += t.acknowledged;
     finished += t.finished ? 1 : 0;
+    if (t.unsavedMs) unsavedMs.push_back(*t.unsavedMs);
     if (t.found) {
       pastAck += *t.found - t.acknowledged;
       mostPastAck = std::max(mostPastAck, *t.found - t.acknowledged);
@@ -213,6 +233,11 @@ struct Summary {
         "most.\n",
         trials, seconds, seed, trials - broken, broken, notAPrefix, beforeAnyAck, finished,
         double(acknowledged) * each, double(pastAck) * each, mostPastAck);
+    const crashtest::Spread unsaved = crashtest::spreadOf(unsavedMs);
+    fmt::print(
+        "  Unsaved window: in {} trials a write was lost; it had been made {:.1f} ms before the "
+        "kill at the median, {:.1f} ms at p99, {:.1f} ms at most.\n",
+        unsavedMs.size(), unsaved.median, unsaved.p99, unsaved.most);
   }
 };
 
@@ -236,6 +261,12 @@ int argument(int argc, char** argv, const std::string& name, int fallback) {
 int main(int argc, char** argv) {
   const int trials = argument(argc, argv, "--trials", 300);
   const auto seed = static_cast<uint64_t>(argument(argc, argv, "--seed", 1));
+  for (int i = 1; i < argc; ++i) {
+    const std::string mode = argv[i];
+    if (mode == "--aimed" || mode == "--aimed-ungrouped") {
+      return crashtest::runAimedTrials(trials, seed, mode == "--aimed");
+    }
+  }
   const fs::path dir =
       fs::temp_directory_path() / fmt::format("mechshift-store-crash-{}", getpid());
   fs::create_directories(dir);
