@@ -34,9 +34,21 @@ fs::path sceneFile(const Script& script, const Args& args, const std::string& na
   args.fail(fmt::format("no scene file \"{}\" here nor beside the script", name));
 }
 
-void runFor(Script& script, double seconds) {
+// One frame, failing the command when it did not move real time: the clock has come so far that
+// a frame this short is lost in rounding, and waiting for time to pass would never end.
+void frameMovingTime(Script& script, const Args& args) {
+  const double before = script.world().clock().realTime();
+  script.frame();
+  const double after = script.world().clock().realTime();
+  if (after <= before) {
+    args.fail(fmt::format("a frame of {:g} s no longer moves real time, which stands at {:g} s",
+                          script.world().clock().frameSeconds(), after));
+  }
+}
+
+void runFor(Script& script, const Args& args, double seconds) {
   const double start = script.world().clock().realTime();
-  while (!hasPassed(script, start, seconds)) script.frame();
+  while (!hasPassed(script, start, seconds)) frameMovingTime(script, args);
 }
 
 double seconds(Args& args, std::string_view what) {
@@ -96,7 +108,7 @@ void stepCommand(Script& script, Args& args) {
 void advanceCommand(Script& script, Args& args) {
   const double s = seconds(args, "seconds of real time");
   args.end();
-  runFor(script, s);
+  runFor(script, args, s);
 }
 
 void untilCommand(Script& script, Args& args) {
@@ -106,7 +118,7 @@ void untilCommand(Script& script, Args& args) {
   const double start = script.world().clock().realTime();
   CheckResult last;
   do {
-    script.frame();
+    frameMovingTime(script, args);
     last = checkNow(script, args);
     if (last.holds) return script.pass();
   } while (!hasPassed(script, start, within));

@@ -13,6 +13,7 @@
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store.h"
 #include "engine/text/format.h"
+#include "engine/time/clock.h"
 
 namespace mechshift {
 
@@ -82,6 +83,9 @@ void frameCommand(Script& script, Args& args) {
   const double seconds = args.number("the seconds of one frame");
   args.end();
   if (!(seconds > 0)) args.fail("a frame must last longer than 0 seconds");
+  if (seconds > engine::kLongestFrame) {
+    args.fail(fmt::format("a frame may last {:g} seconds at most", engine::kLongestFrame));
+  }
   script.world().clock().setFrameSeconds(seconds);
 }
 

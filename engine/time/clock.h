@@ -16,6 +16,9 @@ inline constexpr double kTimeTolerance = 1e-5;
 inline constexpr double kMaxGameStep = 1.0 / 3.0;
 // The clocks stop here rather than overflow, however long the frames.
 inline constexpr double kLastTime = 1e300;
+// The longest frame a script may ask for, about three years: real time summed of such frames
+// stays where a millisecond frame still moves it, for longer than any run lasts.
+inline constexpr double kLongestFrame = 1e8;
 
 // The frame clock: one frame advances real time by the frame length and game time by the
 // frame length times the time scale. What the frame simulates of it (deltaTime(): the fixed

@@ -94,6 +94,7 @@ TEST(RunnerErrors, AnErrorStopsTheScriptAndCountsOneFailure) {
       {"advance", "advance: expects seconds of real time"},
       {"clock 2026-13-01T00:00:00Z", "clock: \"2026-13-01T00:00:00Z\" is no time"},
       {"frame 0", "frame: a frame must last longer than 0 seconds"},
+      {"frame 1.5e8", "frame: a frame may last 1e+08 seconds at most"},
       {"store int Coins \"x\"", "store: expects a whole number that fits the store, got \"x\""},
       {"store int Coins 99999999999", "store: expects a whole number that fits the store"},
       {"store put K 1", "store: expects int or str or delete or clear, got put"},
@@ -148,6 +149,24 @@ TEST(RunnerErrors, AnErrorStopsTheScriptAndCountsOneFailure) {
     // The script stopped: line 3 would have failed.
     EXPECT_EQ(outcome.output.find("FAIL"), std::string::npos) << c.line << "\n" << outcome.output;
     EXPECT_TRUE(outcome.output.ends_with("\n0 passed, 1 failed\n")) << outcome.output;
+    EXPECT_EQ(outcome.status, 1);
+  }
+}
+
+// Summed long frames bring real time where a millisecond frame is lost in rounding: a wait for
+// time to pass fails there, rather than run for ever.
+TEST(RunnerErrors, AWaitFailsWhenFramesNoLongerMoveRealTime) {
+  ScriptFolder folder;
+  for (const char* wait : {"advance 1", "until DemoCounter.count == 99 within 1"}) {
+    const auto outcome =
+        folder.runText(fmt::format("start\nframe 1e8\nstep 100000\nframe 0.0001\n{}\n", wait));
+    EXPECT_NE(outcome.output.find(fmt::format(
+                  "ERROR {}:5: {}: a frame of 0.0001 s no longer moves real time, which stands at "
+                  "1e+13 s",
+                  folder.path("t.scn"),
+                  std::string_view(wait).substr(0, std::string_view(wait).find(' ')))),
+              std::string::npos)
+        << outcome.output;
     EXPECT_EQ(outcome.status, 1);
   }
 }
