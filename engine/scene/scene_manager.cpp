@@ -56,15 +56,39 @@ void SceneManager::useBuild(std::string_view build) {
     if (!target.is_string()) throw ContentError(file, place + "/aliases/" + alias, "a name");
     aliases_[alias] = target.get<std::string>();
   }
+  checkNamesPickOneScene(file, place);
+}
+
+// Two scenes of one name, or an alias that is also a scene's name, would leave a scene that no
+// name loads.
+void SceneManager::checkNamesPickOneScene(const std::string& file, const std::string& place) const {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    for (size_t first = 0; first < i; ++first) {
+      if (entries_[first].name != entries_[i].name) continue;
+      throw ContentError(file, place + "/scenes/" + std::to_string(i) + "/name",
+                         "\"" + entries_[i].name + "\" is the name of scene " +
+                             std::to_string(first) + " already");
+    }
+  }
+  for (const auto& [alias, target] : aliases_) {
+    if (!indexOfName(alias)) continue;
+    throw ContentError(
+        file, place + "/aliases/" + alias,
+        "\"" + alias + "\" is the name of a scene; an alias needs a name of its own");
+  }
+}
+
+std::optional<int> SceneManager::indexOfName(std::string_view name) const {
+  for (size_t i = 0; i < entries_.size(); ++i) {
+    if (entries_[i].name == name) return static_cast<int>(i);
+  }
+  return std::nullopt;
 }
 
 std::optional<int> SceneManager::indexOf(std::string_view nameOrAlias) const {
   std::string_view name = nameOrAlias;
   if (auto alias = aliases_.find(nameOrAlias); alias != aliases_.end()) name = alias->second;
-  for (size_t i = 0; i < entries_.size(); ++i) {
-    if (entries_[i].name == name) return static_cast<int>(i);
-  }
-  return std::nullopt;
+  return indexOfName(name);
 }
 
 std::optional<SceneManager::Pending> SceneManager::resolve(std::string_view nameOrAlias,

@@ -99,6 +99,8 @@ class SceneManager {
     LoadMode mode;
   };
   std::optional<Pending> resolve(std::string_view nameOrAlias, int buildIndex) const;
+  void checkNamesPickOneScene(const std::string& file, const std::string& place) const;
+  [[nodiscard]] std::optional<int> indexOfName(std::string_view name) const;
   void loadResolved(const Pending& pending);
   void request(std::optional<Pending> target, LoadMode mode);
   std::shared_ptr<SceneLoad> startAsync(const std::optional<Pending>& target, std::string asked,

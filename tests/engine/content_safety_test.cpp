@@ -201,6 +201,30 @@ TEST(ContentPaths, ABuildListCannotNameAFileOutsideTheContentFolder) {
   }
 }
 
+TEST(ContentNames, EachNameOfABuildPicksOneScene) {
+  const struct {
+    const char* builds;
+    const char* error;
+  } cases[] = {
+      {R"({"main": {"scenes": [{"name": "Menu", "file": "a.json"}, {"name": "Menu", "file": "b.json"}]}})",
+       "/main/scenes/1/name: \"Menu\" is the name of scene 0 already"},
+      {R"({"main": {"scenes": [{"name": "Menu", "file": "a.json"}, {"name": "Play", "file": "b.json"}],
+                    "aliases": {"Play": "Menu"}}})",
+       "/main/aliases/Play: \"Play\" is the name of a scene"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.builds);
+    ContentFolder content;
+    const std::string builds = content.write("builds.json", c.builds);
+    try {
+      World world(content.config());
+      ADD_FAILURE() << "the build list was taken";
+    } catch (const ContentError& e) {
+      EXPECT_THAT(e.what(), HasSubstr(builds + ": " + c.error));
+    }
+  }
+}
+
 TEST(ContentPaths, SymlinksAreFollowedBeforeTheFolderIsChecked) {
   namespace fs = std::filesystem;
   ContentFolder content;
