@@ -60,6 +60,14 @@ std::string lineAndColumn(std::string_view content, size_t byte) {
 }  // namespace
 
 nlohmann::json readContentFile(const std::string& path) {
+  // A folder opens as a stream that reads nothing, and a FIFO waits for a writer.
+  std::error_code error;
+  const std::filesystem::file_status status = std::filesystem::status(path, error);
+  if (std::filesystem::is_directory(status))
+    throw ContentError(path, "", "is a folder, not a file");
+  if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+    throw ContentError(path, "", "is not a regular file");
+  }
   std::ifstream in(path, std::ios::binary);
   if (!in) throw ContentError(path, "", "cannot be read");
   std::stringstream text;

@@ -1,3 +1,5 @@
+#include <sys/stat.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -76,6 +78,24 @@ TEST_F(SettingsTest, AMissingFileIsAContentError) {
   config.contentDir = dir.string();
   engine::World w(config);
   EXPECT_THROW((void)SettingsFile::read(w, "nothing"), engine::ContentError);
+}
+
+TEST_F(SettingsTest, AFolderOrAFifoInPlaceOfTheFileIsCalledSo) {
+  engine::WorldConfig config;
+  config.contentDir = dir.string();
+  engine::World w(config);
+  fs::create_directory(dir / "settings" / "folder.json");
+  ASSERT_EQ(mkfifo((dir / "settings" / "fifo.json").c_str(), 0600), 0);
+  for (const auto& [name, message] : {std::pair("folder", "is a folder, not a file"),
+                                      std::pair("fifo", "is not a regular file")}) {
+    try {
+      (void)SettingsFile::read(w, name);
+      ADD_FAILURE() << name << " was read";
+    } catch (const engine::ContentError& e) {
+      EXPECT_EQ(std::string(e.what()),
+                (dir / "settings" / (std::string(name) + ".json")).string() + ": " + message);
+    }
+  }
 }
 
 }  // namespace
