@@ -4,8 +4,10 @@
 //
 // Durability rules:
 // - A write is visible to the next read at once: reads come from memory, never from the file.
-// - A write is on disk (in the WAL, in the OS cache) within one writer cycle, a few
-//   milliseconds; it survives the game crashing from then on.
+// - A write is on disk (in the WAL, in the OS cache) within one writer cycle; it survives the
+//   game crashing from then on. A cycle is a commit, and a sync when one was asked for: a few
+//   milliseconds, longer while a sync waits for the disk. On a loaded machine the crash harness
+//   found writes lost to a kill made 3.5 ms before it at the median, 39 ms at p99, 94 ms at most.
 // - Writes made while a WriteGroup is open reach the file in one commit, or none of them does:
 //   a kill never leaves half of one act saved. Reads see them at once all the same.
 // - A write is durable against power loss once a flush() issued after it has been processed:
@@ -13,7 +15,16 @@
 // - The writer also checkpoints and syncs by itself when writes pause for a moment.
 // - The destructor waits until every write is committed and synced, then closes the file.
 // - A failed write is retried and reported through warn, always on the owner thread.
-// - Only a file that SQLite finds damaged is moved aside; a store that is busy, locked or out
+// - The store holds its file alone (SQLite's exclusive locking, the WAL index in the heap) and
+//   maps no file into memory: a file made unwritable or immutable during play fails writes,
+//   which are warned of and retried, and never raises SIGBUS. Another program cannot open the
+//   file while the game runs; a second store on it runs in memory only.
+// - A row that holds no value (an int beyond 32 bits, a real, a blob, null, an unknown kind)
+//   drops its key alone, with a warning naming it; the row is moved to the file's table of rows
+//   kept aside, where a value written over by the other type also goes.
+// - A path that is not a regular file (a FIFO, a folder) is refused: memory only, warned.
+// - Only a file that SQLite finds damaged, or one too short to be a store, is moved aside; a store
+// that is busy, locked or out
 //   of file descriptors at opening is tried again a few times, and one that cannot be written
 //   is read and played without saving. A healthy file is never moved nor hidden.
 //

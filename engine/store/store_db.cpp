@@ -60,6 +60,9 @@ Cause causeOf(int rc) {
       return Cause::DamagedFile;
     case SQLITE_READONLY:
       return Cause::ReadOnly;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return Cause::Busy;
     default:
       return Cause::Transient;
   }
@@ -174,11 +177,11 @@ Db::Db(const std::string& path, Loaded& loaded) {
 Loaded Db::readOnly(const std::string& path) {
   try {
     return Db::read(path, SQLITE_OPEN_READONLY);
-  } catch (const DbError&) {
+  } catch (const DbError& failure) {
     // A store left in WAL mode cannot be read where its shared-memory file cannot be made (a
     // read-only folder, no descriptors to spare); with no WAL content to miss, the file alone
-    // holds every value.
-    if (hasWal(path)) throw;
+    // holds every value. A file another connection holds is never read past its lock.
+    if (failure.cause() == Cause::Busy || hasWal(path)) throw;
   }
   return Db::read(uriOf(path, "immutable=1"), SQLITE_OPEN_READONLY | SQLITE_OPEN_URI);
 }
@@ -186,7 +189,25 @@ Loaded Db::readOnly(const std::string& path) {
 Loaded Db::read(const std::string& name, int flags) {
   Db db;
   db.open(name, flags);
-  return db.readChecked(/*mayCreate=*/false);
+  Loaded loaded = db.readChecked(/*mayCreate=*/false);
+  loaded.keptAside = db.readAside();
+  return loaded;
+}
+
+std::vector<std::string> Db::readAside() {
+  if (queryInt("SELECT count(*) FROM sqlite_schema WHERE name = 'aside'") == 0) return {};
+  const Statement select = prepare(
+      "SELECT key, kind, ivalue, svalue, reason, at FROM aside ORDER BY rowid", "not a store");
+  std::vector<std::string> rows;
+  int rc;
+  while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
+    sqlite3_stmt* row = select.get();
+    rows.push_back(fmt::format("{}, kind {}, int {}, text {}: {} ({})", describe(row, 0),
+                               describe(row, 1), describe(row, 2), describe(row, 3),
+                               columnString(row, 4), columnString(row, 5)));
+  }
+  if (rc != SQLITE_DONE) fail(rc, "cannot read it");
+  return rows;
 }
 
 void Db::open(const std::string& name, int flags) {

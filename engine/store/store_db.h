@@ -14,11 +14,11 @@ struct sqlite3_value;
 namespace engine::store {
 
 // A failure of the store file, with what it blames: the file itself (damaged, not a store),
-// a file or folder that may not be written, or the moment (busy, locked, out of file
-// descriptors or memory, an I/O error), which may pass.
+// a file or folder that may not be written, another connection holding it, or the moment (out
+// of file descriptors or memory, an I/O error); the last two may pass.
 class DbError : public std::runtime_error {
  public:
-  enum class Cause { DamagedFile, ReadOnly, Transient };
+  enum class Cause { DamagedFile, ReadOnly, Busy, Transient };
   DbError(const std::string& message, Cause cause) : std::runtime_error(message), cause_(cause) {}
   [[nodiscard]] Cause cause() const { return cause_; }
   [[nodiscard]] bool fileIsBad() const { return cause_ == Cause::DamagedFile; }
@@ -31,6 +31,7 @@ class DbError : public std::runtime_error {
 struct Loaded {
   ValueMap values;
   std::vector<std::string> dropped;
+  std::vector<std::string> keptAside;  // rows kept aside before, described; read-only reads only
 };
 
 // One SQLite connection to a store file. Used by one thread at a time; every method throws
@@ -80,6 +81,7 @@ class Db {
   [[nodiscard]] bool checkSchema(bool mayCreate);
   void useWal();
   [[nodiscard]] Loaded loadAll();
+  [[nodiscard]] std::vector<std::string> readAside();
   void setBadRowsAside(const std::vector<std::string>& reasons);
   void keepWalOnClose(bool keep);
   [[nodiscard]] Statement prepare(const char* sql, const char* context);

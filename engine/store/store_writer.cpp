@@ -266,16 +266,14 @@ void Writer::save(Changes& unsaved, bool stopping) {
 }
 
 // A PASSIVE checkpoint syncs the WAL before copying it, so it is also what makes commits durable.
-// Frames left in the WAL mean another connection reads an older snapshot: the checkpoint
-// could not copy them, and may not have synced them; it stays owed.
+// Frames it left in the WAL may not be synced: it stays owed.
 void Writer::checkpoint() {
   if (!checkpointOwed_) return;
   try {
     db_->checkpoint();
     checkpointFailing_ = false;
     checkpointOwed_ = db_->walFrames() > 0;
-    checkpointProblem_ = "another connection is reading it, " + std::to_string(db_->walFrames()) +
-                         " pages wait in its journal";
+    checkpointProblem_ = std::to_string(db_->walFrames()) + " pages wait in its journal";
   } catch (const std::exception& error) {
     checkpointProblem_ = error.what();
     reportOnce(checkpointFailing_,
