@@ -1,5 +1,7 @@
 #include "frontend/character_info.h"
 
+#include <climits>
+
 namespace frontend {
 
 void characterInfo::reflect(engine::Reflect<characterInfo>& r) {
@@ -7,7 +9,7 @@ void characterInfo::reflect(engine::Reflect<characterInfo>& r) {
       .field("power", &characterInfo::power)
       .field("stamina", &characterInfo::stamina)
       .field("defense", &characterInfo::defense)
-      .field("price", &characterInfo::price)
+      .boundedField("price", &characterInfo::price, 0, INT_MAX)
       .field("particles", &characterInfo::particles)
       .field("characterAnimator", &characterInfo::characterAnimator)
       .op("CharacterReact", &characterInfo::CharacterReact);

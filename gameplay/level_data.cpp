@@ -1,10 +1,12 @@
 #include "gameplay/level_data.h"
 
+#include <climits>
+
 namespace gameplay {
 
 void LevelData::reflect(engine::Reflect<LevelData>& r) {
   r.field("type", &LevelData::type)
-      .field("levelReward", &LevelData::levelReward)
+      .boundedField("levelReward", &LevelData::levelReward, 0, INT_MAX)
       .field("enemiesToKill", &LevelData::enemiesToKill)
       .field("points", &LevelData::points)
       .field("objectiveText", &LevelData::objectiveText);

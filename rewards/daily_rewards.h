@@ -28,6 +28,8 @@ class DailyRewardds final : public engine::Component {
   engine::Ref<engine::SceneObject> claimRewardPanel;
   engine::Ref<engine::SceneObject> claimrewardIndicator;
   int maxStreakCount = 8;
+  // A streak builds a cell for each of its days: content asking for more is refused.
+  static constexpr int kMostStreakDays = 1000;
   float claimCoolDown = 24.0f;  // hours
   float claimDeadLine = 48.0f;  // hours
   std::vector<engine::Ref<RewardPref>> rewardCells;
@@ -58,6 +60,9 @@ class DailyRewardds final : public engine::Component {
   [[nodiscard]] std::string countdownText() const;
   [[nodiscard]] const Rewardd* rewardOf(int day);
   void keepStreakInCycle();
+  void warnIfInTheFuture(engine::UnixSeconds claimed) const;
+
+  mutable engine::UnixSeconds warnedFutureClaim_ = 0;  // said once, not every second
 };
 
 }  // namespace rewards

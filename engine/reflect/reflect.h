@@ -145,6 +145,14 @@ class Reflect {
     return *this;
   }
 
+  // A number, or a list of numbers, that content may set only from least to most.
+  template <class F, class C>
+  Reflect& boundedField(std::string name, F C::*member, double least, double most) {
+    field(std::move(name), member);
+    info_.fields.back().range = std::pair(least, most);
+    return *this;
+  }
+
   // A field that holds a secret (an account key): scene files may set it, but the
   // inspector, the log and scripts never see its value.
   template <class F, class C>

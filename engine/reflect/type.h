@@ -56,6 +56,9 @@ struct FieldInfo {
   // array of them whose every entry must be set. A scene file that leaves it empty fails.
   bool required = false;
   bool secret = false;  // a key or password: never printed, logged or read by scripts
+  // The numbers content may give it (each entry's, for a list): a price that pays the buyer, or a
+  // count that builds without end, is a content error before anything is built.
+  std::optional<std::pair<double, double>> range = std::nullopt;
 };
 
 // A computed member read and written through the owner's own functions.

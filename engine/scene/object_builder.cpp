@@ -214,6 +214,7 @@ void ObjectBuilder::applyRecord(const TypeInfo& type, void* owner, const Content
 void ObjectBuilder::applyField(const TypeInfo& type, void* owner, std::string_view key,
                                const ContentValue& value, const ContentPlace& where) {
   if (const FieldInfo* field = type.findField(key)) {
+    if (field->range) checkRange(*field->range, value, where);
     return apply(*field->type, field->address(owner), value, where);
   }
   const PropertyInfo* prop = type.findProperty(key);
@@ -226,6 +227,21 @@ void ObjectBuilder::applyField(const TypeInfo& type, void* owner, std::string_vi
   } catch (const ReflectError& e) {
     fail(where, e.what());
   }
+}
+
+void ObjectBuilder::checkRange(const std::pair<double, double>& range, const ContentValue& value,
+                               const ContentPlace& place) {
+  if (value.isArray()) {
+    value.forEachElement([&](size_t i, const ContentValue& element) {
+      checkRange(range, element, ContentPlace(place, i));
+    });
+    return;
+  }
+  if (!value.isNumber()) return;  // the field's own type says what it expects
+  const double number = value.number();
+  if (number >= range.first && number <= range.second) return;
+  fail(place,
+       fmt::format("expected a number from {} to {}, got {}", range.first, range.second, number));
 }
 
 void ObjectBuilder::apply(const TypeInfo& type, void* addr, const ContentValue& value,

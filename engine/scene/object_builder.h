@@ -35,6 +35,8 @@ class ObjectBuilder {
   void discardAll();
 
   // Writes a value of a content file into a field of the given type.
+  void checkRange(const std::pair<double, double>& range, const ContentValue& value,
+                  const ContentPlace& place);
   void apply(const TypeInfo& type, void* addr, const ContentValue& value,
              const ContentPlace& place);
 

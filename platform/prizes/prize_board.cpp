@@ -1,11 +1,13 @@
 #include "platform/prizes/prize_board.h"
 
+#include <climits>
+
 #include <fmt/format.h>
 
 namespace platform {
 
 void Prize::reflect(engine::Reflect<Prize>& r) {
-  r.field("unit", &Prize::unit).field("amount", &Prize::amount);
+  r.field("unit", &Prize::unit).boundedField("amount", &Prize::amount, 0, INT_MAX);
 }
 
 void PrizeBoard::reflect(engine::Reflect<PrizeBoard>& r) {
