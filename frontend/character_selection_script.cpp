@@ -10,6 +10,7 @@
 #include "engine/tween/tweens.h"
 #include "frontend/panel_transitions.h"
 #include "shared/audio_script.h"
+#include "shared/coins.h"
 #include "shared/progress_keys.h"
 
 namespace frontend {
@@ -187,14 +188,15 @@ void characterSelectionScript::BuyButton() {
   shared::clickSound(world());
   const characterInfo* info = shownInfo();
   engine::PersistentStore& store = world().store();
-  const int balance = store.getInt(progress::TotalEarning);
-  if (info == nullptr || shownIsOwned() || balance < info->price) {
+  progress::Coins coins(world());
+  const engine::PersistentStore::WriteGroup purchase(store);
+  if (info == nullptr || shownIsOwned() ||
+      !coins.take(info->price, progress::CoinCause::Purchase)) {
     engine::setActive(insufficientCashPanel, true);
     return;
   }
-  const int left = balance - info->price;
-  store.setInt(progress::TotalEarning, left);
   store.setInt(progress::characterOwned(characterIndex()), 1);
+  const int left = coins.balance();
   if (Earning) {
     Earning->text = fmt::format("{}$", left);
     world().service<engine::Tweens>().tweenText(*Earning, fmt::format(" {} $ ", left),

@@ -1,10 +1,13 @@
 #include "frontend_second/character_selection.h"
 
+#include <climits>
+
 #include <fmt/format.h>
 
 #include "ads/ads_plugin_script.h"
 #include "engine/store/store.h"
 #include "frontend_second/sounds.h"
+#include "shared/coins.h"
 #include "shared/progress_keys.h"
 
 namespace frontend_second {
@@ -22,7 +25,7 @@ void CharacterSelection::reflect(engine::Reflect<CharacterSelection>& r) {
       .field("coinsText", &C::coinsText)
       .field("garage", &C::garage)
       .field("playerContainer", &C::playerContainer)
-      .field("robotPrices", &C::robotPrices)
+      .boundedField("robotPrices", &C::robotPrices, 0, INT_MAX)
       .field("nextButton", &C::nextButton)
       .field("buyButton", &C::buyButton)
       .field("backBtn", &C::backBtn)
@@ -148,9 +151,12 @@ void CharacterSelection::ConfirmPurchase() {
     normalClick(world());
     return;
   }
-  engine::PersistentStore& store = world().store();
-  store.setInt(progress::playerRobotOwned(robot), 1);
-  store.setInt(progress::LevelPoints, store.getInt(progress::LevelPoints) - *priceOf(robot));
+  {
+    const engine::PersistentStore::WriteGroup purchase(world().store());
+    world().store().setInt(progress::playerRobotOwned(robot), 1);
+    (void)progress::Coins(world(), progress::LevelPoints)
+        .take(*priceOf(robot), progress::CoinCause::Purchase);
+  }
   engine::setActive(congratsPanel, true);
   CheckRobots();
   UpdateCharacterRates();

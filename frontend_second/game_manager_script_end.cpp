@@ -8,6 +8,7 @@
 #include "frontend_second/game_manager_script.h"
 #include "gameplay/scene_names.h"
 #include "shared/audio_script.h"
+#include "shared/coins.h"
 #include "shared/progress_keys.h"
 
 namespace frontend_second {
@@ -70,10 +71,9 @@ void GameManagerScript::LevelCompleted() {
 }
 
 void GameManagerScript::payEarnings() {
-  engine::PersistentStore& store = world().store();
-  store.setInt(progress::Earning, finalScore);
-  totalEarning = store.getInt(progress::TotalEarning) + store.getInt(progress::Earning);
-  store.setInt(progress::TotalEarning, totalEarning);
+  const engine::PersistentStore::WriteGroup payout(world().store());
+  world().store().setInt(progress::Earning, finalScore);
+  totalEarning = progress::Coins(world()).add(finalScore, progress::CoinCause::LevelPayout);
 }
 
 void GameManagerScript::unlockNextLevel() {

@@ -6,6 +6,7 @@
 #include "gameplay/game_manager.h"
 #include "gameplay/scene_names.h"
 #include "shared/audio_handler.h"
+#include "shared/coins.h"
 #include "shared/progress_keys.h"
 
 namespace gameplay {
@@ -21,10 +22,11 @@ engine::Sequence GameManager::LevelComplete() {
     sounds->PlayWinSound();
   }
   const int reward = currentLevelData().levelReward;
-  engine::PersistentStore& store = world().store();
-  store.setInt(progress::Earning, reward);
-  totalEarning = store.getInt(progress::TotalEarning) + store.getInt(progress::Earning);
-  store.setInt(progress::TotalEarning, totalEarning);
+  {
+    const engine::PersistentStore::WriteGroup payout(world().store());
+    world().store().setInt(progress::Earning, reward);
+    totalEarning = progress::Coins(world()).add(reward, progress::CoinCause::LevelPayout);
+  }
   if (winRewardText) {
     world().service<engine::Tweens>().tweenText(*winRewardText, std::to_string(reward), 3.0f,
                                                 /*richText=*/true, engine::ScrambleMode::Numerals,

@@ -6,6 +6,7 @@
 #include "rewards/claim_reward_panel.h"
 #include "rewards/manager_for_rewards.h"
 #include "shared/audio_script.h"
+#include "shared/coins.h"
 #include "shared/progress_keys.h"
 
 namespace rewards {
@@ -22,7 +23,7 @@ void DailyRewardds::reflect(engine::Reflect<DailyRewardds>& r) {
       .field("rewardds", &DailyRewardds::rewardds)
       .field("claimRewardPanel", &DailyRewardds::claimRewardPanel)
       .field("claimrewardIndicator", &DailyRewardds::claimrewardIndicator)
-      .field("maxStreakCount", &DailyRewardds::maxStreakCount)
+      .boundedField("maxStreakCount", &DailyRewardds::maxStreakCount, 1, kMostStreakDays)
       .field("claimCoolDown", &DailyRewardds::claimCoolDown)
       .field("claimDeadLine", &DailyRewardds::claimDeadLine)
       .field("rewardCells", &DailyRewardds::rewardCells)
@@ -48,13 +49,26 @@ std::optional<engine::UnixSeconds> DailyRewardds::lastClaimTime() const {
   if (!store.hasKey(progress::LastClaimedTime)) return std::nullopt;
   const std::optional<std::string> text = store.getString(progress::LastClaimedTime);
   if (text && text->empty()) return std::nullopt;
-  if (auto time = text ? engine::parseDateTime(*text) : std::nullopt) return time;
+  if (auto time = text ? engine::parseDateTime(*text) : std::nullopt) {
+    warnIfInTheFuture(*time);
+    return time;
+  }
   world().log().warning(
       fmt::format("{}: cannot read the daily claim time \"{}\"; it counts as no "
                   "claim and is deleted",
-                  progress::LastClaimedTime, text.value_or("(not a text)")));
+                  progress::LastClaimedTime, text ? engine::excerpt(*text) : "(not a text)"));
   store.deleteKey(progress::LastClaimedTime);
   return std::nullopt;
+}
+
+// A claim saved after now (a clock set back, or an edited save) blocks claims until then.
+void DailyRewardds::warnIfInTheFuture(engine::UnixSeconds claimed) const {
+  const int64_t now = world().clock().universalTime();
+  if (claimed <= now || claimed == warnedFutureClaim_) return;
+  warnedFutureClaim_ = claimed;
+  world().log().warning(fmt::format("{}: the last daily claim, {}, is after now ({})",
+                                    progress::LastClaimedTime, engine::formatDateTime(claimed),
+                                    engine::formatDateTime(now)));
 }
 
 void DailyRewardds::setLastClaimTime(std::optional<engine::UnixSeconds> time) {
@@ -135,11 +149,14 @@ void DailyRewardds::ClaimReward() {
   if (!canClaimReward()) return;
   const Rewardd* reward = rewardOf(currentStreak());
   if (reward == nullptr) return;
-  pay(*reward);
+  {
+    const engine::PersistentStore::WriteGroup claim(world().store());
+    pay(*reward);
+    setLastClaimTime(world().clock().universalTime());
+    setCurrentStreak((currentStreak() + 1) % maxStreakCount);
+  }
   engine::setActive(claimRewardPanel, true);
   if (auto* panel = world().instance<ClaimRewardPanel>()) panel->Show(*reward);
-  setLastClaimTime(world().clock().universalTime());
-  setCurrentStreak((currentStreak() + 1) % maxStreakCount);
   UpdateRewardsState();
   shared::clickSound(world());
 }
@@ -150,7 +167,8 @@ void DailyRewardds::pay(const Rewardd& reward) {
   if (reward.type == Rewardd::RewardType::CHARACTER) {
     wallet->Addcharacters(reward.value);
   } else {
-    wallet->AddGold(reward.value);
+    progress::Coins(world()).add(reward.value, progress::CoinCause::DailyReward);
+    wallet->UpdateUI();
   }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/store/store.h"
 #include "platform/prizes/prize_board.h"
 #include "rewards/prize_claims.h"
+#include "shared/coins.h"
 #include "shared/progress_keys.h"
 
 namespace rewards {
@@ -24,9 +25,9 @@ void IntegrationTimedRewards::onDisable() {
 void IntegrationTimedRewards::OnClaimPrizeTimedRewards(int index) {
   const auto prize = lookUpPrize<platform::TimedPrizes>(world(), index);
   if (!prize) return;
-  engine::PersistentStore& store = world().store();
-  store.setInt(progress::MyRewardKey, store.getInt(progress::MyRewardKey) + prize->amount);
-  store.flush();
+  progress::Coins(world(), progress::MyRewardKey)
+      .add(prize->amount, progress::CoinCause::TimedPrize);
+  world().store().flush();
 }
 
 }  // namespace rewards

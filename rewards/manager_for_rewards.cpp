@@ -2,6 +2,7 @@
 
 #include "engine/store/store.h"
 #include "engine/text/format.h"
+#include "shared/coins.h"
 #include "shared/progress_keys.h"
 
 namespace rewards {
@@ -18,11 +19,11 @@ void ManagerForRewards::reflect(engine::Reflect<ManagerForRewards>& r) {
 }
 
 int ManagerForRewards::Gold() const {
-  return world().store().getInt(progress::TotalEarning);
+  return progress::Coins(world()).balance();
 }
 
 void ManagerForRewards::setGold(int value) {
-  world().store().setInt(progress::TotalEarning, value);
+  progress::Coins(world()).setTo(value);
 }
 
 int ManagerForRewards::characters() const {
@@ -34,7 +35,7 @@ void ManagerForRewards::setCharacters(int value) {
 }
 
 void ManagerForRewards::AddGold(int value) {
-  setGold(value + Gold());
+  progress::Coins(world()).add(value, progress::CoinCause::Grant);
   UpdateUI();
 }
 

@@ -3,6 +3,7 @@
 #include "engine/store/store.h"
 #include "platform/prizes/prize_board.h"
 #include "rewards/prize_claims.h"
+#include "shared/coins.h"
 #include "shared/progress_keys.h"
 
 namespace rewards {
@@ -26,14 +27,17 @@ void RewardManagerScript::OnClaimPrizeDailyRewards(int day) {
   const auto prize = lookUpPrize<platform::DailyPrizes>(world(), day);
   if (!prize) return;
   engine::PersistentStore& store = world().store();
-  const int timedPrizes = store.getInt(progress::MyRewardKey);
-  if (day == 1) {
-    store.setInt(progress::characterOwned(1), 1);
-    store.flush();
+  {
+    const engine::PersistentStore::WriteGroup claim(store);
+    if (day == 1) store.setInt(progress::characterOwned(1), 1);
+    progress::Coins timed(world(), progress::MyRewardKey);
+    progress::Coins coins(world());
+    const int timedPrizes = timed.balance();
+    if (timedPrizes != 0 && timed.take(timedPrizes, progress::CoinCause::TimedPrize)) {
+      coins.add(timedPrizes, progress::CoinCause::TimedPrize);
+    }
+    coins.add(prize->amount, progress::CoinCause::DailyReward);
   }
-  store.setInt(progress::TotalEarning,
-               timedPrizes + prize->amount + store.getInt(progress::TotalEarning));
-  store.setInt(progress::MyRewardKey, 0);
   store.flush();
 }
 

@@ -6,6 +6,7 @@
 #include "engine/tween/tweens.h"
 #include "gameplay/level_payout.h"
 #include "rewards/rewarded_ad_listener.h"
+#include "shared/coins.h"
 #include "shared/progress_keys.h"
 
 namespace rewards {
@@ -41,9 +42,8 @@ void WatchAdToDoubleScore::DoubleScore() {
     world().service<engine::Tweens>().tweenText(*label, fmt::format(" {}", 2 * doubleEarning), 2.5f,
                                                 true, engine::ScrambleMode::Numerals, "00");
   }
-  engine::PersistentStore& store = world().store();
-  store.setInt(progress::TotalEarning, store.getInt(progress::TotalEarning) + doubleEarning);
-  store.flush();
+  progress::Coins(world()).add(doubleEarning, progress::CoinCause::Video);
+  world().store().flush();
   sceneObject().setActive(false);
   rewardGiven = true;
 }

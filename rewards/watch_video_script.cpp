@@ -2,6 +2,7 @@
 
 #include "engine/store/store.h"
 #include "rewards/rewarded_ad_listener.h"
+#include "shared/coins.h"
 #include "shared/progress_keys.h"
 
 namespace rewards {
@@ -28,10 +29,8 @@ void WatchVideoScript::WatchVideoButton() {
 }
 
 void WatchVideoScript::OneLifeAdd() {
-  engine::PersistentStore& store = world().store();
-  totalEarning = store.getInt(progress::TotalEarning) + kGrant;
-  store.setInt(progress::TotalEarning, totalEarning);
-  store.flush();
+  totalEarning = progress::Coins(world()).add(kGrant, progress::CoinCause::SecondLife);
+  world().store().flush();
 }
 
 void WatchVideoScript::NoWatchVideo() {

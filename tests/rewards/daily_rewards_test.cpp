@@ -1,3 +1,4 @@
+#include <climits>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -183,6 +184,30 @@ TEST_F(DailyReward, StoredDayOutsideTheCycleStartsAgainAtDayOne) {
   daily.UpdateRewardsState();
   EXPECT_EQ(store.getInt("currentStreak"), 0);
   EXPECT_TRUE(world.log().contains("\"currentStreak\" 12 is outside the 8 days"));
+}
+
+// A full balance stays full: the claim is warned of, never wrapped below 0.
+TEST_F(DailyReward, AClaimOnAFullBalanceKeepsItFull) {
+  store.setInt("TotalEarning", INT_MAX);
+  daily.ClaimReward();
+  EXPECT_EQ(coins(), INT_MAX);
+  EXPECT_TRUE(world.log().contains("is full at 2147483647; 100 of the 100 coins"));
+  EXPECT_EQ(store.getInt("currentStreak"), 1);
+}
+
+TEST_F(DailyReward, BadClaimTimesAreWarnedOfOnceAndCutShort) {
+  store.setString("lastClaimedTime", "2030-01-01T00:00:00Z");
+  daily.UpdateRewardsState();
+  daily.UpdateRewardsState();
+  EXPECT_EQ(world.log().count("lastClaimedTime: the last daily claim, 2030-01-01T00:00:00Z, is "
+                              "after now (2026-01-01T00:00:00Z)"),
+            1u);
+  EXPECT_FALSE(canClaim());
+
+  store.setString("lastClaimedTime", std::string(1 << 20, 'x'));
+  daily.UpdateRewardsState();
+  EXPECT_TRUE(world.log().contains("(1048576 bytes)"));
+  for (const auto& line : world.log().lines()) EXPECT_LT(line.text.size(), 1000u);
 }
 
 }  // namespace
