@@ -42,10 +42,17 @@ void LevelSelectionScript::reflect(engine::Reflect<LevelSelectionScript>& r) {
 }
 
 // Every opening: the first visit unlocks level 1, the pick starts at level 1 again, and the
-// unlocked levels lose their lock icons (the code never shows one again).
+// unlocked levels lose their lock icons (the code never shows one again). A saved level below
+// 1 would lock level 1 for good: it reads as 1, with a warning.
 void LevelSelectionScript::onEnable() {
   engine::PersistentStore& store = world().store();
-  if (store.getInt(progress::UnlockedLevel) == 0) {
+  const int saved = store.getInt(progress::UnlockedLevel);
+  if (saved < 1) {
+    if (store.hasKey(progress::UnlockedLevel)) {
+      world().log().warning(
+          fmt::format("\"{}\" {} is below 1; it reads as 1", progress::UnlockedLevel, saved));
+    }
+    const engine::PersistentStore::WriteGroup firstVisit(store);
     store.setInt(progress::UnlockedLevel, 1);
     store.setString(progress::UnlockedLevelsText, "1 0");
   }

@@ -129,6 +129,15 @@ TEST_F(Selection, FirstVisitUnlocksLevelOne) {
   EXPECT_EQ(levels.levelNum, 1);
 }
 
+// A saved level below 1 would lock every level for good.
+TEST_F(Selection, ASavedUnlockedLevelBelowOneReadsAsOne) {
+  store.setInt("UnlockedLevel", -4);
+  openLevels();
+  EXPECT_EQ(store.getInt("UnlockedLevel"), 1);
+  EXPECT_EQ(lockIcons(), (std::vector<bool>{false, true, true, true, true}));
+  EXPECT_TRUE(world.log().contains("\"UnlockedLevel\" -4 is below 1; it reads as 1"));
+}
+
 TEST_F(Selection, LockedPicksShowTheDialogAndUnlockedOnesLoad) {
   store.setInt("UnlockedLevel", 3);
   openLevels();
