@@ -10,6 +10,7 @@
 #include "app/play_command.h"
 #include "app/runner.h"
 #include "app/simulate_command.h"
+#include "app/save_command.h"
 #include "engine/core/modules.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/scene.h"
@@ -26,6 +27,7 @@ struct Choices {
   std::string scene;
   std::string contentDir = MECHSHIFT_CONTENT_DIR;
   PlayOptions play;
+  SaveOptions save;
 };
 
 std::unique_ptr<engine::World> worldFor(const Choices& c) {
@@ -87,10 +89,12 @@ void addSubcommands(CLI::App& app, Choices& c) {
   tree->add_option("--build", c.build, "The build: main or second")->capture_default_str();
   for (CLI::App* command : {run, scenes, tree}) addContentOption(*command, c);
   addPlayCommand(app, c.play);
+  addSaveCommand(app, c.save);
 }
 
 int dispatch(const CLI::App& app, const Choices& c, std::ostream& out, std::ostream& err) {
   if (app.got_subcommand("play")) return runPlay(c.play, out, err);
+  if (app.got_subcommand("save")) return runSave(c.save, out, err);
   if (app.got_subcommand("run")) {
     const std::string content = std::filesystem::absolute(c.contentDir).lexically_normal();
     worldFor(c);  // a build the content lacks is reported before any script runs
