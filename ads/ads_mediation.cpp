@@ -51,7 +51,12 @@ void AdsPluginScript::load(AdKind kind) {
 }
 
 std::vector<NetworkAdapter*> AdsPluginScript::networks() const {
-  return sceneObject().findAllInChildren<NetworkAdapter>();
+  std::vector<NetworkAdapter*> live;
+  live.reserve(networks_.size());
+  for (const auto& network : networks_) {
+    if (network) live.push_back(network.get());
+  }
+  return live;
 }
 
 // A service without a remote-configuration component tries the networks in the hierarchy's
@@ -61,6 +66,7 @@ std::optional<std::vector<NetworkAdapter*>> AdsPluginScript::orderOf(AdKind kind
   const ads::RemoteControl* remote = RemoteControl.get();
   if (remote == nullptr) return found;
   std::vector<int> priorities;
+  priorities.reserve(found.size());
   for (const NetworkAdapter* network : found)
     priorities.push_back(network->priority(kind, *remote));
   const auto order = networkOrder(priorities);
@@ -72,6 +78,7 @@ std::optional<std::vector<NetworkAdapter*>> AdsPluginScript::orderOf(AdKind kind
     return std::nullopt;
   }
   std::vector<NetworkAdapter*> ordered;
+  ordered.reserve(found.size());
   for (size_t index : *order) ordered.push_back(found[index]);
   return ordered;
 }

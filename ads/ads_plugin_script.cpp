@@ -71,6 +71,8 @@ void AdsPluginScript::start() {
   grouperAdsController = sceneObject().findInChildren<GrouperAds>();
   tarponManager = sceneObject().findInChildren<TarponManager>();
   RemoteControl = sceneObject().findInChildren<ads::RemoteControl>();
+  for (NetworkAdapter* network : sceneObject().findAllInChildren<NetworkAdapter>())
+    networks_.emplace_back(network);
   engine::PersistentStore& store = world().store();
   world().statics<Statics>().userConsent = store.getInt(progress::Consent, 0) == 1;
   if (store.getInt(progress::GDPRShown, 0) != 0) {

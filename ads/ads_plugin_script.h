@@ -92,13 +92,16 @@ class AdsPluginScript final : public engine::Component {
 
  private:
   void requestBanner(BannerPosition position);
-  // The networks on the service's object and below it, in the hierarchy's order.
+  // The networks found on the service's object and below it as it started, in the
+  // hierarchy's order; those since destroyed are left out.
   [[nodiscard]] std::vector<NetworkAdapter*> networks() const;
   // The networks in the order the remote priorities of kind name; none when they name none.
   [[nodiscard]] std::optional<std::vector<NetworkAdapter*>> orderOf(AdKind kind) const;
   // Tells the first network in order that has one ready to show it; false when none has.
   bool showFirstReady(std::span<NetworkAdapter* const> order, AdKind kind);
   void load(AdKind kind);
+
+  std::vector<engine::Ref<NetworkAdapter>> networks_;
 };
 
 }  // namespace ads

@@ -18,9 +18,9 @@ enum class AdKind { Interstitial, Rewarded, Banner };
 }
 
 // One ad network as the ad service sees it: all the service's routing asks of a network.
-// A network is a component on the service's object or below it, where the service looks
-// for them at each request: a new network is a folder of its own, its line in the module's
-// type list and its object in the ad service's scene.
+// A network is a component on the service's object or below it, where the service finds
+// them as it starts: a new network is a folder of its own, its line in the module's type
+// list and its object in the ad service's scene.
 class NetworkAdapter : public engine::Component {
  public:
   // The network's name in the service's log lines.

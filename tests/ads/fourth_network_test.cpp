@@ -30,12 +30,12 @@ struct FourthNetworkTest : testing::Test {
   void SetUp() override {
     world.store().setInt("GDPRShown", 1);
     world.scenes().load("Ads");
-    world.step();  // the service starts
     service = world.findFirst<AdsPluginScript>();
     remote = world.findFirst<RemoteControl>();
     ASSERT_NE(service, nullptr);
     ASSERT_NE(remote, nullptr);
     fourth = &service->sceneObject().add<FourthNetwork>();
+    world.step();            // the service starts and finds the four
     service->adCounter = 1;  // past the app-open turn
   }
   int64_t shownByTheGamesNetworks(AdFormat format) {
