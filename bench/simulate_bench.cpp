@@ -33,11 +33,11 @@ void BM_SimulateModel(benchmark::State& state) {
 }
 BENCHMARK(BM_SimulateModel)
     ->ArgNames({"players", "jobs"})
-    ->Args({60, 1})
-    ->Args({120, 2})
-    ->Args({240, 4})
-    ->Args({480, 8})
-    ->Args({900, 15})
+    ->Args({20, 1})
+    ->Args({40, 2})
+    ->Args({80, 4})
+    ->Args({160, 8})
+    ->Args({300, 15})
     ->Iterations(1)
     ->UseRealTime()
     ->Unit(benchmark::kSecond);
