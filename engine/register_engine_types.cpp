@@ -5,6 +5,8 @@
 #include "engine/navigation/register_navigation.h"
 #include "engine/physics/register_physics.h"
 #include "engine/reflect/registry.h"
+#include "engine/render/visual.h"
+#include "engine/render/widget_layout.h"
 #include "engine/scene/scene_loader.h"
 #include "engine/tween/tween_animation.h"
 #include "engine/widgets/button.h"
@@ -31,6 +33,9 @@ void registerEngineTypes(TypeRegistry& r) {
   r.add<Renderer>();
   r.add<Material>();
   r.add<ParticleEffect>();
+  r.add<WidgetLayout>();
+  // Looks
+  r.add<Visual>();
   // Audio
   r.add<AudioClip>();
   r.add<AudioSource>();
