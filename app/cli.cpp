@@ -7,10 +7,12 @@
 #include <CLI/CLI.hpp>
 
 #include "app/inspector.h"
+#include "app/installed_content.h"
 #include "app/play_command.h"
 #include "app/runner.h"
-#include "app/simulate_command.h"
 #include "app/save_command.h"
+#include "app/simulate_command.h"
+#include "app/view_command.h"
 #include "engine/core/modules.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/scene.h"
@@ -25,9 +27,10 @@ struct Choices {
   bool echoLog = false;
   std::string build = "main";
   std::string scene;
-  std::string contentDir = MECHSHIFT_CONTENT_DIR;
+  std::string contentDir = defaultContentDir();
   PlayOptions play;
   SaveOptions save;
+  ViewChoices view;
 };
 
 std::unique_ptr<engine::World> worldFor(const Choices& c) {
@@ -90,6 +93,7 @@ void addSubcommands(CLI::App& app, Choices& c) {
   for (CLI::App* command : {run, scenes, tree}) addContentOption(*command, c);
   addPlayCommand(app, c.play);
   addSaveCommand(app, c.save);
+  addViewCommand(app, c.view);
 }
 
 int dispatch(const CLI::App& app, const Choices& c, std::ostream& out, std::ostream& err) {
@@ -101,6 +105,7 @@ int dispatch(const CLI::App& app, const Choices& c, std::ostream& out, std::ostr
     return runScripts(c.files, out, RunOptions{c.echoLog, content, c.build});
   }
   if (app.got_subcommand("scenes")) return listScenes(c, out);
+  if (app.got_subcommand("view")) return runView(c.view, out);
   return printTree(c, out);
 }
 

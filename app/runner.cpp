@@ -34,9 +34,10 @@ std::string writtenCommand(const std::string& line, const std::vector<Token>& to
   return line.substr(start, tokens.back().end - start);
 }
 
-Tally runOne(const std::string& file, std::ostream& out, const RunOptions& options) {
+Tally runOne(const std::string& file, std::ostream& out, const RunOptions& options,
+             const FrameHook& afterFrame) {
   try {
-    return Script(out, file, options).run();
+    return Script(out, file, options, afterFrame).run();
   } catch (const std::exception& e) {
     // Only the world's own set-up (a bad builds.json) fails before the first line.
     out << fmt::format("ERROR {}:0: {}\n", file, e.what());
@@ -63,11 +64,12 @@ Command findCommand(std::string_view name) {
   return nullptr;
 }
 
-Script::Script(std::ostream& out, std::string file, const RunOptions& options)
+Script::Script(std::ostream& out, std::string file, const RunOptions& options, FrameHook afterFrame)
     : out_(out),
       file_(std::move(file)),
       folder_(std::filesystem::path(file_).parent_path()),
       options_(options),
+      afterFrame_(std::move(afterFrame)),
       world_(launch(options.contentDir, options.build)) {}
 
 std::unique_ptr<engine::World> Script::launch(const std::string& contentDir,
@@ -135,6 +137,7 @@ void Script::reportLoggedErrors() {
 void Script::frame() {
   world_->step();
   reportLoggedErrors();
+  if (afterFrame_) afterFrame_(*world_);
 }
 
 void Script::fail(const std::string& got) {
@@ -158,10 +161,10 @@ Node Script::resolve(const Token& token) const {
   return resolver().resolve(token.text);
 }
 
-int runScripts(const std::vector<std::string>& files, std::ostream& out,
-               const RunOptions& options) {
+int runScripts(const std::vector<std::string>& files, std::ostream& out, const RunOptions& options,
+               const FrameHook& afterFrame) {
   Tally total;
-  for (const std::string& file : files) total += runOne(file, out, options);
+  for (const std::string& file : files) total += runOne(file, out, options, afterFrame);
   out << fmt::format("{} passed, {} failed\n", total.passed, total.failed);
   return total.failed == 0 ? 0 : 1;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <iosfwd>
 #include <memory>
 #include <string>
@@ -34,10 +35,13 @@ struct RunOptions {
   std::string build = "main";
 };
 
+// Called after each frame a script runs (a window shows it).
+using FrameHook = std::function<void(engine::World&)>;
+
 // One script in a fresh world of its own: runs its lines and prints what failed.
 class Script {
  public:
-  Script(std::ostream& out, std::string file, const RunOptions& options);
+  Script(std::ostream& out, std::string file, const RunOptions& options, FrameHook afterFrame = {});
 
   // Runs every line; stops at the first error.
   Tally run();
@@ -77,6 +81,7 @@ class Script {
   std::string file_;
   std::filesystem::path folder_;
   RunOptions options_;
+  FrameHook afterFrame_;
   uint64_t seed_ = 0;
   engine::ScratchStoreFile storeFile_;  // the saved progress, kept across restarts
   // Meshes made by this script's worlds, for the next one after a restart.
@@ -90,6 +95,6 @@ class Script {
 // Runs each script in its own world, then prints "N passed, N failed" alone on a line.
 // Returns the exit status: 0 exactly when nothing failed.
 int runScripts(const std::vector<std::string>& files, std::ostream& out,
-               const RunOptions& options = {});
+               const RunOptions& options = {}, const FrameHook& afterFrame = {});
 
 }  // namespace mechshift

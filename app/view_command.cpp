@@ -1,0 +1,93 @@
+#include "app/view_command.h"
+
+#include <charconv>
+#include <filesystem>
+#include <ostream>
+#include <stdexcept>
+
+#include <fmt/format.h>
+
+#include "app/runner.h"
+#include "engine/core/modules.h"
+#include "engine/scene/content_error.h"
+#include "engine/scene/scene_manager.h"
+#include "engine/store/store.h"
+#include "viewer/view_session.h"
+
+namespace mechshift {
+
+namespace {
+
+int dimension(std::string_view text, const std::string& whole) {
+  int value = 0;
+  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (error != std::errc() || end != text.data() + text.size() || value < 64 || value > 16384) {
+    throw std::runtime_error(fmt::format(
+        "--size: expected WxH from 64x64 to 16384x16384, such as 1280x720, got {}", whole));
+  }
+  return value;
+}
+
+glm::ivec2 windowSize(const std::string& size) {
+  const size_t x = size.find('x');
+  if (x == std::string::npos) dimension("", size);
+  return {dimension(std::string_view(size).substr(0, x), size),
+          dimension(std::string_view(size).substr(x + 1), size)};
+}
+
+// The saved progress and the database's own side files.
+void startStoreAfresh(const std::string& store) {
+  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store + suffix);
+}
+
+viewer::SessionOptions sessionOptions(const ViewChoices& c) {
+  viewer::SessionOptions options;
+  options.viewer.window.size = windowSize(c.size);
+  options.viewer.window.fullscreen = c.fullscreen;
+  options.viewer.contentDir = c.contentDir;
+  options.screenshot = c.screenshot;
+  options.at = c.at;
+  options.quitAfter = c.quit;
+  options.dumpLayout = c.dumpLayout;
+  options.speed = c.speed;
+  return options;
+}
+
+struct WindowClosed : std::runtime_error {
+  WindowClosed() : std::runtime_error("the window was closed") {}
+};
+
+int watchScript(const ViewChoices& c, viewer::ViewSession& session, std::ostream& out) {
+  RunOptions options;
+  options.contentDir = std::filesystem::absolute(c.contentDir).lexically_normal();
+  options.build = c.build;
+  return runScripts({c.script}, out, options, [&session](engine::World& world) {
+    if (!session.showFrame(world)) throw WindowClosed();
+  });
+}
+
+int play(const ViewChoices& c, viewer::ViewSession& session, std::ostream& out) {
+  engine::WorldConfig config;
+  config.modules = engine::linkedModules();
+  config.build = c.build;
+  config.contentDir = c.contentDir;
+  config.storePath = c.store;
+  engine::World world(std::move(config));
+  world.scenes().load(0);
+  for (const std::string& error : world.log().takeEngineErrors()) out << error << '\n';
+  session.play(world);
+  world.store().waitUntilDurable();
+  return 0;
+}
+
+}  // namespace
+
+int runView(const ViewChoices& c, std::ostream& out) {
+  if (c.fresh && c.store.empty())
+    throw std::runtime_error("--fresh starts afresh the store --store names");
+  if (c.fresh) startStoreAfresh(c.store);
+  viewer::ViewSession session(sessionOptions(c), out);
+  return c.script.empty() ? play(c, session, out) : watchScript(c, session, out);
+}
+
+}  // namespace mechshift

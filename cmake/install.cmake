@@ -1,0 +1,20 @@
+# Installed like a game: PREFIX/bin/mechshift finds PREFIX/share/mechshift/content beside it.
+include(GNUInstallDirs)
+install(TARGETS mechshift RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(DIRECTORY ${MECHSHIFT_CONTENT_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/mechshift/content)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME mechshift)
+set(CPACK_PACKAGE_VERSION 0.1.0)
+set(CPACK_PACKAGE_CONTACT "Mechshift developers <developers@mechshift.invalid>")
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
+  "A 3D action game: a robot that turns into a car, a dragon, a helicopter and a dinosaur")
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The shared libraries the binary links are found by dpkg-shlibdeps; the font and GL
+# drivers are opened at run time, so they are named here.
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+if(MECHSHIFT_WITH_VIEWER)
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1-mesa-dri")
+endif()
+include(CPack)

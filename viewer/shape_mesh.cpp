@@ -1,0 +1,131 @@
+#include "viewer/shape_mesh.h"
+
+#include <cmath>
+#include <numbers>
+
+#include <glm/geometric.hpp>
+#include <glm/vec3.hpp>
+
+namespace viewer {
+
+namespace {
+
+constexpr int kAround = 24;  // segments round a sphere, capsule or cylinder
+constexpr int kRings = 12;   // from pole to pole
+
+class MeshBuilder {
+ public:
+  uint32_t vertex(glm::vec3 position, glm::vec3 normal) {
+    mesh_.vertices.insert(mesh_.vertices.end(),
+                          {position.x, position.y, position.z, normal.x, normal.y, normal.z});
+    return next_++;
+  }
+  void quad(uint32_t a, uint32_t b, uint32_t c, uint32_t d) {
+    mesh_.indices.insert(mesh_.indices.end(), {a, b, c, a, c, d});
+  }
+  void triangle(uint32_t a, uint32_t b, uint32_t c) {
+    mesh_.indices.insert(mesh_.indices.end(), {a, b, c});
+  }
+  ShapeMesh take() { return std::move(mesh_); }
+
+ private:
+  ShapeMesh mesh_;
+  uint32_t next_ = 0;
+};
+
+void addFace(MeshBuilder& b, glm::vec3 normal, glm::vec3 u, glm::vec3 v) {
+  const glm::vec3 c = normal * 0.5f;
+  b.quad(b.vertex(c - u - v, normal), b.vertex(c + u - v, normal), b.vertex(c + u + v, normal),
+         b.vertex(c - u + v, normal));
+}
+
+ShapeMesh box() {
+  MeshBuilder b;
+  const glm::vec3 x{0.5f, 0, 0}, y{0, 0.5f, 0}, z{0, 0, 0.5f};
+  addFace(b, {1, 0, 0}, z, y);
+  addFace(b, {-1, 0, 0}, y, z);
+  addFace(b, {0, 1, 0}, x, z);
+  addFace(b, {0, -1, 0}, z, x);
+  addFace(b, {0, 0, 1}, y, x);
+  addFace(b, {0, 0, -1}, x, y);
+  return b.take();
+}
+
+ShapeMesh plane() {
+  MeshBuilder b;
+  addFace(b, {0, 1, 0}, {0.5f, 0, 0}, {0, 0, 0.5f});
+  // Lies at y 0, not at the top of a unit box.
+  ShapeMesh mesh = b.take();
+  for (size_t i = 1; i < mesh.vertices.size(); i += 6) mesh.vertices[i] = 0.0f;
+  return mesh;
+}
+
+glm::vec3 around(int step, float radius, float y) {
+  const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(step) / kAround;
+  return {radius * std::cos(a), y, radius * std::sin(a)};
+}
+
+// Rings of a rounded body from bottom to top: a sphere, or a capsule whose caps take
+// capHeight each and whose straight middle joins the two halves' equators.
+ShapeMesh roundBody(float capHeight) {
+  MeshBuilder b;
+  const float straight = 0.5f - capHeight;
+  std::vector<uint32_t> previous;
+  for (int ring = 0; ring <= kRings + 1; ++ring) {
+    const bool upper = ring > kRings / 2;
+    const int step = upper ? ring - 1 : ring;
+    const float polar = std::numbers::pi_v<float> * static_cast<float>(step) / kRings;
+    const float lift = -std::cos(polar);
+    const float y = lift * capHeight + (upper ? straight : -straight);
+    const float r = 0.5f * std::sin(polar);
+    std::vector<uint32_t> current;
+    for (int s = 0; s <= kAround; ++s) {
+      const glm::vec3 p = around(s, r, y);
+      current.push_back(b.vertex(p, glm::normalize(glm::vec3(p.x, lift * 0.5f, p.z))));
+    }
+    if (!previous.empty()) {
+      for (int s = 0; s < kAround; ++s) {
+        b.quad(previous[s], previous[s + 1], current[s + 1], current[s]);
+      }
+    }
+    previous = std::move(current);
+  }
+  return b.take();
+}
+
+ShapeMesh cylinder() {
+  MeshBuilder b;
+  for (int s = 0; s < kAround; ++s) {
+    const glm::vec3 p0 = around(s, 0.5f, 0), p1 = around(s + 1, 0.5f, 0);
+    const glm::vec3 n0 = glm::normalize(p0), n1 = glm::normalize(p1);
+    const glm::vec3 up{0, 0.5f, 0};
+    b.quad(b.vertex(p0 - up, n0), b.vertex(p1 - up, n1), b.vertex(p1 + up, n1),
+           b.vertex(p0 + up, n0));
+    for (float side : {0.5f, -0.5f}) {
+      const glm::vec3 n{0, side * 2, 0};
+      const glm::vec3 lift{0, side, 0};
+      b.triangle(b.vertex(lift, n), b.vertex(p0 + lift, n), b.vertex(p1 + lift, n));
+    }
+  }
+  return b.take();
+}
+
+}  // namespace
+
+ShapeMesh shapeMesh(engine::Shape shape) {
+  switch (shape) {
+    case engine::Shape::Box:
+      return box();
+    case engine::Shape::Sphere:
+      return roundBody(0.5f);
+    case engine::Shape::Capsule:
+      return roundBody(0.25f);
+    case engine::Shape::Cylinder:
+      return cylinder();
+    case engine::Shape::Plane:
+      return plane();
+  }
+  return box();
+}
+
+}  // namespace viewer

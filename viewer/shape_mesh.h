@@ -1,0 +1,19 @@
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/visual.h"
+
+namespace viewer {
+
+// A shape of unit extent (-0.5..0.5 on each axis; a plane lies flat at y 0), which a
+// visual's size then stretches: positions and normals, three floats each, interleaved.
+struct ShapeMesh {
+  std::vector<float> vertices;
+  std::vector<uint32_t> indices;
+};
+
+[[nodiscard]] ShapeMesh shapeMesh(engine::Shape shape);
+
+}  // namespace viewer

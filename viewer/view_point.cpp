@@ -1,0 +1,65 @@
+#include "viewer/view_point.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "engine/camera/camera.h"
+#include "engine/core/world.h"
+
+namespace viewer {
+
+namespace {
+
+glm::mat4 poseOf(const engine::SceneObject& o) {
+  return glm::translate(glm::mat4(1.0f), o.position()) * glm::mat4_cast(o.rotation());
+}
+
+// The engine looks along +Z; GL along -Z.
+glm::mat4 viewOf(const glm::mat4& pose) {
+  return glm::scale(glm::mat4(1.0f), {1.0f, 1.0f, -1.0f}) * glm::inverse(pose);
+}
+
+}  // namespace
+
+const engine::Camera* activeCamera(engine::World& world) {
+  const engine::Camera* shown = nullptr;
+  for (const engine::Camera* camera : world.findAll<engine::Camera>(true)) {
+    if (camera->isEnabled()) shown = camera;
+  }
+  return shown;
+}
+
+std::optional<glm::vec3> ViewPoint::toWindow(glm::vec3 point, glm::vec2 window) const {
+  const glm::vec4 clip = viewProjection * glm::vec4(point, 1.0f);
+  if (clip.w <= 1e-4f) return std::nullopt;
+  const glm::vec3 ndc = glm::vec3(clip) / clip.w;
+  return glm::vec3((ndc.x + 1) * 0.5f * window.x, (1 - ndc.y) * 0.5f * window.y, clip.w);
+}
+
+ViewPoint cameraView(engine::World& world, float aspect) {
+  const engine::Camera* camera = activeCamera(world);
+  if (camera == nullptr) {
+    const glm::vec3 eye{0, 25, -45};
+    const glm::mat4 look = glm::lookAt(eye, glm::vec3(0), glm::vec3(0, 1, 0));
+    return {glm::perspective(glm::radians(60.0f), aspect, 0.3f, 1000.0f) * look, eye};
+  }
+  const float fov = std::clamp(camera->fieldOfView, 1.0f, 179.0f);
+  const float nearPlane = std::max(camera->nearPlane, 0.01f);
+  const float farPlane = std::max(camera->farPlane, nearPlane * 2.0f);
+  const glm::mat4 projection = glm::perspective(glm::radians(fov), aspect, nearPlane, farPlane);
+  const engine::SceneObject& eye = camera->sceneObject();
+  return {projection * viewOf(poseOf(eye)), eye.position(), std::min(farPlane, 400.0f)};
+}
+
+ViewPoint mapView(glm::vec3 centre, float span) {
+  const float half = span * 0.5f;
+  const glm::vec3 above = centre + glm::vec3(0, 200, 0);
+  const glm::mat4 look = glm::lookAt(above, centre, glm::vec3(0, 0, 1));
+  // Seen from above with +Z up the map, +X would be on the left: the map is mirrored back.
+  const glm::mat4 projection = glm::ortho(half, -half, -half, half, 1.0f, 400.0f);
+  return {projection * look, above, 1e6f};
+}
+
+}  // namespace viewer

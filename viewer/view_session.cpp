@@ -1,0 +1,68 @@
+#include "viewer/view_session.h"
+
+#include <algorithm>
+#include <ostream>
+
+#include "engine/core/world.h"
+
+namespace viewer {
+
+namespace {
+
+// Without vsync (a virtual display), frames are held to about this rate.
+constexpr double kFallbackFrame = 1.0 / 60.0;
+
+}  // namespace
+
+ViewSession::ViewSession(const SessionOptions& options, std::ostream& out)
+    : options_(options),
+      out_(out),
+      viewer_(options.viewer),
+      started_(SDL_GetPerformanceCounter()) {}
+
+double ViewSession::elapsed() const {
+  return static_cast<double>(SDL_GetPerformanceCounter() - started_) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+void ViewSession::play(engine::World& world) {
+  double last = elapsed();
+  while (viewer_.takeEvents(world, true)) {
+    double now = elapsed();
+    if (!viewer_.hasVsync() && now - last < kFallbackFrame) {
+      SDL_Delay(static_cast<Uint32>((kFallbackFrame - (now - last)) * 1000.0));
+      now = elapsed();
+    }
+    const double cap = world.clock().maxGameStep();
+    world.clock().setFrameSeconds(std::clamp(now - last, 1e-4, cap > 0 ? cap : kFallbackFrame));
+    last = now;
+    world.step();
+    if (!show(world)) return;
+  }
+}
+
+bool ViewSession::showFrame(engine::World& world) {
+  const double worldTime = world.clock().realTime();
+  if (scriptStart_ < 0) scriptStart_ = worldTime;
+  const double due = (worldTime - scriptStart_) / std::max(options_.speed, 1e-3);
+  const double wait = due - elapsed();
+  if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  return viewer_.takeEvents(world, false) && show(world);
+}
+
+bool ViewSession::show(engine::World& world) {
+  viewer_.draw(world);
+  const bool due = !captured_ && elapsed() >= options_.at;
+  if (due && (!options_.screenshot.empty() || options_.dumpLayout)) {
+    captured_ = true;
+    if (!options_.screenshot.empty()) {
+      writePng(options_.screenshot, viewer_.pixels(), viewer_.size());
+      out_ << "screenshot " << options_.screenshot << '\n';
+    }
+    if (options_.dumpLayout) out_ << describeLayout(viewer_.layout()) << std::flush;
+  }
+  viewer_.present();
+  return !(captured_ && options_.quitAfter);
+}
+
+}  // namespace viewer

@@ -1,0 +1,56 @@
+#pragma once
+
+#include <iosfwd>
+#include <memory>
+#include <string>
+
+#include <SDL.h>
+
+#include "viewer/viewer.h"
+
+namespace engine {
+class World;
+}
+
+namespace viewer {
+
+struct SessionOptions {
+  ViewerOptions viewer;
+  std::string screenshot;  // a PNG of the frame shown at `at` seconds
+  double at = 0.0;         // seconds of real time since the window opened
+  bool quitAfter = false;  // closes after the screenshot (or the layout)
+  bool dumpLayout = false;
+  double speed = 1.0;  // how much faster than real time a script's frames are shown
+};
+
+// A run in a window: each frame takes the window's events, lets the world advance, then
+// shows it. Either the session steps the world itself with the real frame time (play), or
+// something else steps it and shows each frame here (a script, at its own frame length).
+class ViewSession {
+ public:
+  ViewSession(const SessionOptions& options, std::ostream& out);
+
+  // Plays until the window is closed (or the screenshot taken, with quitAfter). A frame
+  // simulates the real time since the last one, at most the world's cap of game time per
+  // frame: a slow machine plays slower rather than jumping.
+  void play(engine::World& world);
+  // After a frame someone else ran: shows it, then waits until the world's real time is
+  // due on the wall clock at the session's speed. False once the window was closed or the
+  // session is done.
+  bool showFrame(engine::World& world);
+  [[nodiscard]] Viewer& viewer() { return viewer_; }
+
+ private:
+  [[nodiscard]] double elapsed() const;
+  // Draws, takes the screenshot when due, presents; false when the session is done.
+  bool show(engine::World& world);
+
+  SessionOptions options_;
+  std::ostream& out_;
+  Viewer viewer_;
+  Uint64 started_;
+  bool captured_ = false;
+  double scriptStart_ = -1.0;  // the world's real time at the first frame shown
+};
+
+}  // namespace viewer

@@ -1,0 +1,148 @@
+#include "viewer/world_painter.h"
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/core/world.h"
+#include "engine/render/visual.h"
+#include "viewer/shape_mesh.h"
+
+namespace viewer {
+
+namespace {
+
+constexpr int kInstanceFloats = 20;
+constexpr size_t kBurstBatch = 5;
+constexpr glm::vec4 kBurstColour{1.0f, 0.6f, 0.15f, 0.85f};
+constexpr float kBurstGrowth = 5.0f;  // metres across at its end
+
+const char* kVertexShader = R"(#version 330 core
+layout(location = 0) in vec3 position;
+layout(location = 1) in vec3 normal;
+layout(location = 2) in mat4 model;
+layout(location = 6) in vec4 colour;
+uniform mat4 viewProjection;
+out vec3 worldNormal;
+out vec3 worldPosition;
+out vec4 tint;
+void main() {
+  vec4 world = model * vec4(position, 1.0);
+  worldPosition = world.xyz;
+  worldNormal = transpose(inverse(mat3(model))) * normal;
+  tint = colour;
+  gl_Position = viewProjection * world;
+}
+)";
+
+const char* kFragmentShader = R"(#version 330 core
+in vec3 worldNormal;
+in vec3 worldPosition;
+in vec4 tint;
+uniform vec3 eye;
+uniform float fogDistance;
+out vec4 pixel;
+const vec3 sun = normalize(vec3(0.45, 0.8, 0.35));
+const vec3 sky = vec3(0.58, 0.74, 0.92);
+void main() {
+  vec3 n = normalize(worldNormal);
+  float lit = 0.3 + 0.2 * (0.5 + 0.5 * n.y) + 0.6 * max(dot(n, sun), 0.0);
+  vec3 colour = tint.rgb * lit;
+  if (n.y > 0.9 && worldPosition.y < 0.05) {
+    vec2 cell = abs(fract(worldPosition.xz / 4.0) - 0.5);
+    colour *= max(cell.x, cell.y) > 0.47 ? 0.82 : 1.0;
+  }
+  float fog = clamp(length(worldPosition - eye) / fogDistance, 0.0, 1.0);
+  pixel = vec4(mix(colour, sky, fog * fog), tint.w);
+}
+)";
+
+void appendInstance(std::vector<float>& data, const glm::mat4& model, const glm::vec4& colour) {
+  const float* m = glm::value_ptr(model);
+  data.insert(data.end(), m, m + 16);
+  data.insert(data.end(), {colour.x, colour.y, colour.z, colour.w});
+}
+
+}  // namespace
+
+WorldPainter::WorldPainter() : program_(kVertexShader, kFragmentShader) {
+  for (size_t i = 0; i < batches_.size(); ++i) {
+    ShapeBatch& batch = batches_[i];
+    const auto shape = i == kBurstBatch ? engine::Shape::Sphere : static_cast<engine::Shape>(i);
+    const ShapeMesh mesh = shapeMesh(shape);
+    batch.vertexArray.bind();
+    glBindBuffer(GL_ARRAY_BUFFER, batch.vertices.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(float)),
+                 mesh.vertices.data(), GL_STATIC_DRAW);
+    floatAttribute(0, 3, 6 * sizeof(float), 0);
+    floatAttribute(1, 3, 6 * sizeof(float), 3 * sizeof(float));
+    glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, batch.indices.id());
+    glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+                 static_cast<GLsizeiptr>(mesh.indices.size() * sizeof(uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+    batch.indexCount = static_cast<GLsizei>(mesh.indices.size());
+    glBindBuffer(GL_ARRAY_BUFFER, batch.instances.id());
+    const int stride = kInstanceFloats * sizeof(float);
+    for (GLuint column = 0; column < 4; ++column) {
+      floatAttribute(2 + column, 4, stride, column * 4 * sizeof(float), 1);
+    }
+    floatAttribute(6, 4, stride, 16 * sizeof(float), 1);
+  }
+  glBindVertexArray(0);
+}
+
+void WorldPainter::gather(engine::World& world, double now) {
+  for (ShapeBatch& batch : batches_) batch.data.clear();
+  for (const engine::Visual* visual : world.findAll<engine::Visual>(true)) {
+    if (!visual->isEnabled()) continue;
+    const engine::SceneObject& o = visual->sceneObject();
+    const glm::mat4 model = o.localToWorld() * glm::translate(glm::mat4(1.0f), visual->offset) *
+                            glm::scale(glm::mat4(1.0f), visual->size);
+    appendInstance(batches_[static_cast<size_t>(visual->shape)].data, model, visual->colour);
+  }
+  bursts_.observe(world, now);
+  gatherBursts(now);
+  for (ShapeBatch& batch : batches_) {
+    glBindBuffer(GL_ARRAY_BUFFER, batch.instances.id());
+    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.data.size() * sizeof(float)),
+                 batch.data.data(), GL_STREAM_DRAW);
+  }
+}
+
+void WorldPainter::gatherBursts(double now) {
+  for (const Burst& burst : bursts_.bursts()) {
+    const float age = static_cast<float>((now - burst.start) / kBurstSeconds);
+    const float across = 0.5f + kBurstGrowth * age;
+    const glm::mat4 model =
+        glm::scale(glm::translate(glm::mat4(1.0f), burst.position), glm::vec3(across));
+    glm::vec4 colour = kBurstColour;
+    colour.w *= 1.0f - age;
+    appendInstance(batches_[kBurstBatch].data, model, colour);
+  }
+}
+
+void WorldPainter::draw(const ViewPoint& view) const {
+  program_.use();
+  glUniformMatrix4fv(program_.uniform("viewProjection"), 1, GL_FALSE,
+                     glm::value_ptr(view.viewProjection));
+  glUniform3fv(program_.uniform("eye"), 1, glm::value_ptr(view.eye));
+  glUniform1f(program_.uniform("fogDistance"), view.fogDistance);
+  glEnable(GL_DEPTH_TEST);
+  glDisable(GL_BLEND);
+  for (size_t i = 0; i < kBurstBatch; ++i) drawBatch(batches_[i]);
+  glEnable(GL_BLEND);
+  glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
+  glDepthMask(GL_FALSE);
+  drawBatch(batches_[kBurstBatch]);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_DEPTH_TEST);
+  glBindVertexArray(0);
+}
+
+void WorldPainter::drawBatch(const ShapeBatch& batch) const {
+  const auto count = static_cast<GLsizei>(batch.data.size() / kInstanceFloats);
+  if (count == 0) return;
+  batch.vertexArray.bind();
+  glDrawElementsInstanced(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr, count);
+}
+
+}  // namespace viewer
