@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "app/installed_content.h"
+
 namespace CLI {
 class App;
 }
@@ -23,7 +25,7 @@ struct PlayOptions {
   bool fresh = false;
   bool quiet = false;
   bool json = false;
-  std::string contentDir = MECHSHIFT_CONTENT_DIR;
+  std::string contentDir = defaultContentDir();
 };
 
 void addPlayCommand(CLI::App& app, PlayOptions& options);
