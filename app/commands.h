@@ -47,4 +47,7 @@ void expectCommand(Script& script, Args& args);
 // Reporting (commands_report.cpp).
 void sayCommand(Script& script, Args& args);
 
+// Playing (play_verb.cpp): `autopilot on [PROFILE]`, `autopilot off`.
+void autopilotCommand(Script& script, Args& args);
+
 }  // namespace mechshift

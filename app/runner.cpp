@@ -49,14 +49,31 @@ Tally runOne(const std::string& file, std::ostream& out, const RunOptions& optio
 
 Command findCommand(std::string_view name) {
   static const std::pair<std::string_view, Command> kCommands[] = {
-      {"build", buildCommand},     {"content", contentCommand}, {"seed", seedCommand},
-      {"clock", clockCommand},     {"frame", frameCommand},     {"store", storeCommand},
-      {"network", networkCommand}, {"remote", remoteCommand},   {"ads", adsCommand},
-      {"start", startCommand},     {"restart", restartCommand}, {"step", stepCommand},
-      {"advance", advanceCommand}, {"until", untilCommand},     {"call", callCommand},
-      {"press", pressCommand},     {"set", setCommand},         {"destroy", destroyCommand},
-      {"key", keyCommand},         {"axis", axisCommand},       {"contact", contactCommand},
-      {"collide", collideCommand}, {"expect", expectCommand},   {"say", sayCommand},
+      {"build", buildCommand},
+      {"content", contentCommand},
+      {"seed", seedCommand},
+      {"clock", clockCommand},
+      {"frame", frameCommand},
+      {"store", storeCommand},
+      {"network", networkCommand},
+      {"remote", remoteCommand},
+      {"ads", adsCommand},
+      {"start", startCommand},
+      {"restart", restartCommand},
+      {"step", stepCommand},
+      {"advance", advanceCommand},
+      {"until", untilCommand},
+      {"call", callCommand},
+      {"press", pressCommand},
+      {"set", setCommand},
+      {"destroy", destroyCommand},
+      {"key", keyCommand},
+      {"axis", axisCommand},
+      {"contact", contactCommand},
+      {"collide", collideCommand},
+      {"expect", expectCommand},
+      {"say", sayCommand},
+      {"autopilot", autopilotCommand},
   };
   for (const auto& [word, command] : kCommands) {
     if (word == name) return command;
@@ -92,6 +109,7 @@ void Script::seed(uint64_t seed) {
 }
 
 void Script::restart() {
+  beforeFrame_ = nullptr;
   engine::World& old = *world_;
   old.store().waitUntilDurable();  // before the next world reads the file
   std::unique_ptr<engine::World> next = launch(old.config().contentDir, old.scenes().buildName());
@@ -135,6 +153,7 @@ void Script::reportLoggedErrors() {
 }
 
 void Script::frame() {
+  if (beforeFrame_) beforeFrame_();
   world_->step();
   reportLoggedErrors();
   if (afterFrame_) afterFrame_(*world_);

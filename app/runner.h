@@ -69,6 +69,9 @@ class Script {
   void fail(const std::string& got);
   // Runs one frame, then reports the content errors it logged.
   void frame();
+  // Runs before each frame until replaced or cleared (a player's hands); a restart clears it,
+  // the world it acted on being gone.
+  void beforeEachFrame(std::function<void()> hook) { beforeFrame_ = std::move(hook); }
 
  private:
   void runLine(const std::string& line);
@@ -90,6 +93,7 @@ class Script {
   Tally tally_;
   size_t lineNumber_ = 0;
   std::string command_;  // the current command as written
+  std::function<void()> beforeFrame_;
 };
 
 // Runs each script in its own world, then prints "N passed, N failed" alone on a line.
