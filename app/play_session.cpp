@@ -200,7 +200,6 @@ void PlaySession::tellTaps(const engine::World& /*world*/, const std::vector<std
 }
 
 void PlaySession::look(engine::World& world) {
-  const Glance now = glanceAt(world);
   const engine::Scene* scene = world.scenes().activeScene();
   const std::string sceneName = scene ? scene->name() : "";
   if (sceneName != scene_) {
@@ -208,44 +207,44 @@ void PlaySession::look(engine::World& world) {
     lastProgress_ = world.clock().realTime();
     story_.tell({"scene", fmt::format("scene: {}", sceneName), {{"scene", sceneName}}});
   }
+  const Glance now = glanceAt(world);
   if (now == seen_) return;
-  const int level = now.level > 0 ? now.level : pickedLevel_;
-  const std::string name = fmt::format("level {}", level);
-  const double elapsed = world.clock().time() - levelStart_;
-  if (now.points >= 0 && seen_.points < 0) {
-    levelStart_ = world.clock().time();
-    story_.tell({"level",
-                 fmt::format("{}: goal {}{}", name, now.goal, hp(now)),
-                 {{"level", level}, {"goal", now.goal}}});
-  } else if (now.points > seen_.points && seen_.points >= 0) {
-    story_.tell({"points",
-                 fmt::format("{}: enemy down +{} · {}/{}{}", name, now.points - seen_.points,
-                             now.points, now.goal, hp(now)),
-                 {{"level", level},
-                  {"points", now.points},
-                  {"gained", now.points - seen_.points},
-                  {"health", now.health}}});
-  }
   if (now.points != seen_.points || now.won != seen_.won || now.lost != seen_.lost) {
     lastProgress_ = world.clock().realTime();
   }
-  if (now.won && !seen_.won) {
-    ++tally_.won;
-    ++resultsToday_;
-    story_.tell({"won",
-                 fmt::format("{}: won in {}{}", name, clockTime(elapsed), hp(now)),
-                 {{"level", level}, {"seconds", elapsed}}});
+  const int level = now.level > 0 ? now.level : pickedLevel_;
+  if (now.points >= 0 && seen_.points < 0) {
+    levelStart_ = world.clock().time();
+    const std::string goal = now.goal >= 0 ? fmt::format("goal {}", now.goal) : "no goal shown";
+    story_.tell({"level",
+                 fmt::format("level {}: {}{}", level, goal, hp(now)),
+                 {{"level", level}, {"goal", now.goal}}});
+  } else if (now.points > seen_.points && seen_.points >= 0) {
+    const int gained = now.points - seen_.points;
+    story_.tell(
+        {"points",
+         fmt::format("level {}: enemy down +{} · {}/{}{}", level, gained, now.points, now.goal,
+                     hp(now)),
+         {{"level", level}, {"points", now.points}, {"gained", gained}, {"health", now.health}}});
   }
+  const double elapsed = world.clock().time() - levelStart_;
+  if (now.won && !seen_.won)
+    tellResult("won", fmt::format("won in {}", clockTime(elapsed)), level, now);
   if (now.lost && !seen_.lost) {
-    ++tally_.lost;
-    ++resultsToday_;
-    story_.tell({"lost",
-                 fmt::format("{}: lost after {}{}", name, clockTime(elapsed), hp(now)),
-                 {{"level", level}, {"seconds", elapsed}}});
+    tellResult("lost", fmt::format("lost after {}", clockTime(elapsed)), level, now);
   }
   seen_ = now;
-  story_.progress(
-      fmt::format("[{}] {}/{}{} · {}", name, now.points, now.goal, hp(now), clockTime(elapsed)));
+  story_.progress(fmt::format("[level {}] {}/{}{} · {}", level, now.points, now.goal, hp(now),
+                              clockTime(elapsed)));
+}
+
+void PlaySession::tellResult(const std::string& kind, const std::string& what, int level,
+                             const Glance& now) {
+  ++(kind == "won" ? tally_.won : tally_.lost);
+  ++resultsToday_;
+  story_.tell({kind,
+               fmt::format("level {}: {}{}", level, what, hp(now)),
+               {{"level", level}, {"health", now.health}}});
 }
 
 void PlaySession::countCoins(engine::World& world) {

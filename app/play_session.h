@@ -46,6 +46,7 @@ class PlaySession {
   [[nodiscard]] std::optional<End> frame(engine::World& world, autopilot::Autopilot& pilot);
   void tellTaps(const engine::World& world, const std::vector<std::string>& taps);
   void look(engine::World& world);
+  void tellResult(const std::string& kind, const std::string& what, int level, const Glance& now);
   void countCoins(engine::World& world);
   [[nodiscard]] bool stuck(engine::World& world);
   void tellSummary();

@@ -148,12 +148,17 @@ engine::SceneObject* Menus::shop(const engine::World& world) {
 void Menus::tapped(engine::SceneObject& button) {
   if (button.name() == "RightArrow") browsed_ = true;
   if (button.name() == "WatchVideoButton") videoAsked_ = true;
+  if (button.name() == "DailyRewardButton" || button.name() == "ClaimButton") dailyLooked_ = true;
   sameTaps_ = &button == lastTapped_.get() ? sameTaps_ + 1 : 1;
   lastTapped_ = button;
   if (sameTaps_ >= kTriesWithoutAnswer) ignored_ = button;
 }
 
 engine::SceneObject* Menus::road(const engine::World& world) {
+  // The second build opens its daily reward only when asked: a look once a session.
+  if (!dailyLooked_ && profile_.claims > 0.0 && shown(world, "DailyRewardPanel") == nullptr) {
+    if (engine::SceneObject* b = tappable(world, "MainMenu", "DailyRewardButton")) return b;
+  }
   if (engine::SceneObject* b = levelButton(world)) return b;
   return first(world, {{"ModeSelection", "MissionButton"}, {"MainMenu", "PlayButton"}});
 }

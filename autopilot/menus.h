@@ -42,8 +42,9 @@ class Menus {
   const Profile& profile_;
   Habits& habits_;
   int level_ = 0;
-  bool browsed_ = false;     // the shop's next character looked at, this visit
-  bool videoAsked_ = false;  // the win screen's video asked for, this win
+  bool browsed_ = false;      // the shop's next character looked at, this visit
+  bool videoAsked_ = false;   // the win screen's video asked for, this win
+  bool dailyLooked_ = false;  // the daily reward seen to, this session
   engine::Ref<engine::SceneObject> lastTapped_;
   int sameTaps_ = 0;
   engine::Ref<engine::SceneObject> ignored_;

@@ -1,0 +1,70 @@
+#!/usr/bin/env bash
+# End-to-end checks of `mechshift play`: MECHSHIFT CHECK [ARGS...]
+set -euo pipefail
+mechshift=$1
+check=$2
+shift 2
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+export XDG_DATA_HOME=$scratch/data
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+case "$check" in
+  wins)  # BUILD SEED LEVELS: every level asked for is won
+    build=$1 seed=$2 levels=$3
+    "$mechshift" play --build "$build" --fresh --seed "$seed" --levels "$levels" >"$scratch/story"
+    grep -q "^levels: $levels won, 0 lost$" "$scratch/story" || fail "$(grep -E 'lost|^levels' "$scratch/story")"
+    ;;
+  same-story)  # the same seed tells the same story, move for move
+    "$mechshift" play --fresh --seed 4 --levels 2 >"$scratch/a"
+    "$mechshift" play --fresh --seed 4 --levels 2 >"$scratch/b"
+    diff "$scratch/a" "$scratch/b" || fail "two plays of seed 4 differ"
+    "$mechshift" play --fresh --seed 5 --levels 2 >"$scratch/c"
+    ! diff -q "$scratch/a" "$scratch/c" >/dev/null || fail "seeds 4 and 5 told the same story"
+    ;;
+  continues)  # a second play goes on where the first stopped; --fresh leaves the save alone
+    "$mechshift" play --seed 1 --levels 1 >"$scratch/first"
+    save=$XDG_DATA_HOME/mechshift/main.save
+    head -1 "$scratch/first" | grep -qx "save: $save (new)" || fail "first: $(head -1 "$scratch/first")"
+    "$mechshift" play --fresh --seed 1 --levels 1 >/dev/null
+    "$mechshift" play --seed 2 --levels 1 >"$scratch/second"
+    head -1 "$scratch/second" | grep -qx "save: $save (continued)" || fail "second: $(head -1 "$scratch/second")"
+    grep -q "^level 2: won" "$scratch/second" || fail "the second play did not go on to level 2"
+    ;;
+  interrupted)  # Ctrl-C ends at once, keeps every level told as won, and removes the scratch store
+    "$mechshift" play --seed 1 --levels 15 >"$scratch/story" &
+    pid=$!
+    for _ in $(seq 600); do
+      grep -q "^level 3: won" "$scratch/story" && break
+      sleep 0.1
+    done
+    kill -INT "$pid"
+    status=0
+    wait "$pid" || status=$?
+    [ "$status" = 130 ] || fail "exit status $status after Ctrl-C"
+    grep -q "^levels: " "$scratch/story" || fail "no summary after Ctrl-C"
+    won=$(grep -c ": won in" "$scratch/story")
+    "$mechshift" play --seed 1 --levels 1 >"$scratch/after"
+    grep -q "^level $((won + 1)): goal" "$scratch/after" || fail "after $won won: $(grep goal "$scratch/after")"
+    "$mechshift" play --fresh --levels 15 >"$scratch/fresh" &
+    pid=$!
+    for _ in $(seq 600); do
+      grep -q "^level 1: goal" "$scratch/fresh" && break
+      sleep 0.1
+    done
+    kill -INT "$pid"
+    wait "$pid" || true
+    ! ls "${TMPDIR:-/tmp}/mechshift-stores/world-$pid-"* 2>/dev/null || fail "the fresh save was left behind"
+    ;;
+  stuck)  # a mission that nothing can end is reported where it stands, with status 1
+    status=0
+    "$mechshift" play --build second --fresh --levels 1 >"$scratch/story" || status=$?
+    [ "$status" = 1 ] || fail "exit status $status"
+    grep -q "^stuck: no progress for 5 minutes in scene Gameplay" "$scratch/story" || fail "$(tail -4 "$scratch/story")"
+    ;;
+  *) fail "unknown check $check" ;;
+esac
