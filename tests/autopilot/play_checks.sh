@@ -13,6 +13,15 @@ fail() {
   exit 1
 }
 
+# Waits up to a minute for a line of the story (which is flushed line by line into the file).
+wait_for() {
+  for _ in $(seq 600); do
+    grep -q "$1" "$2" && return
+    sleep 0.1
+  done
+  fail "no line \"$1\" in $2"
+}
+
 case "$check" in
   wins)  # BUILD SEED LEVELS: every level asked for is won
     build=$1 seed=$2 levels=$3
@@ -38,10 +47,7 @@ case "$check" in
   interrupted)  # Ctrl-C ends at once, keeps every level told as won, and removes the scratch store
     "$mechshift" play --seed 1 --levels 15 >"$scratch/story" &
     pid=$!
-    for _ in $(seq 600); do
-      grep -q "^level 3: won" "$scratch/story" && break
-      sleep 0.1
-    done
+    wait_for "^level 3: won" "$scratch/story"
     kill -INT "$pid"
     status=0
     wait "$pid" || status=$?
@@ -52,10 +58,7 @@ case "$check" in
     grep -q "^level $((won + 1)): goal" "$scratch/after" || fail "after $won won: $(grep goal "$scratch/after")"
     "$mechshift" play --fresh --levels 15 >"$scratch/fresh" &
     pid=$!
-    for _ in $(seq 600); do
-      grep -q "^level 1: goal" "$scratch/fresh" && break
-      sleep 0.1
-    done
+    wait_for "^level 1: goal" "$scratch/fresh"
     kill -INT "$pid"
     wait "$pid" || true
     ! ls "${TMPDIR:-/tmp}/mechshift-stores/world-$pid-"* 2>/dev/null || fail "the fresh save was left behind"
