@@ -3,13 +3,13 @@
 #include <string_view>
 
 #include "autopilot/screen.h"
+#include "autopilot/sight.h"
 
 namespace mechshift {
 
 namespace {
 
 using autopilot::firstNumber;
-using autopilot::shown;
 using autopilot::textOf;
 
 // "125 / 200": the points and the goal.
@@ -22,20 +22,22 @@ void readScore(std::string_view text, Glance& g) {
 }  // namespace
 
 Glance glanceAt(const engine::World& world) {
+  const autopilot::Sight sight(world);
+  const auto shown = [&](std::string_view name) { return sight.shown(name); };
   Glance g;
-  if (const engine::SceneObject* level = shown(world, "LevelNoText")) {
+  if (const engine::SceneObject* level = shown("LevelNoText")) {
     g.level = firstNumber(textOf(level));
-    readScore(textOf(shown(world, "PointsText")), g);
-  } else if (const engine::SceneObject* score = shown(world, "Score")) {
+    readScore(textOf(shown("PointsText")), g);
+  } else if (const engine::SceneObject* score = shown("Score")) {
     g.level = 0;  // the second build shows no level number in play
     readScore(textOf(score), g);
   }
-  if (const engine::SceneObject* bar = shown(world, "HealthBar")) {
+  if (const engine::SceneObject* bar = shown("HealthBar")) {
     const float fill = autopilot::fillOf(autopilot::shownUnder(*bar, "Fill"));
     if (fill >= 0.0f) g.health = static_cast<int>(fill * 100.0f + 0.5f);
   }
-  g.won = shown(world, "WinScreen") != nullptr || shown(world, "LevelCompletePanel") != nullptr;
-  g.lost = shown(world, "FailScreen") != nullptr || shown(world, "LevelFailedPanel") != nullptr;
+  g.won = shown("WinScreen") != nullptr || shown("LevelCompletePanel") != nullptr;
+  g.lost = shown("FailScreen") != nullptr || shown("LevelFailedPanel") != nullptr;
   return g;
 }
 

@@ -1,5 +1,6 @@
 #include "autopilot/autopilot.h"
 
+#include "autopilot/sight.h"
 #include "engine/core/world.h"
 
 namespace autopilot {
@@ -10,6 +11,8 @@ namespace {
 constexpr double kTapPause = 0.3;
 // The same button is tapped again only after the screen had time to answer.
 constexpr double kRetapPause = 2.0;
+// How often it takes in the whole screen; in between it steers by what it saw.
+constexpr double kLookSeconds = 0.15;
 
 }  // namespace
 
@@ -28,17 +31,23 @@ void Autopilot::tick() {
 Actions Autopilot::decide() {
   Actions out;
   const engine::World& world = world_;
-  menus(out);
-  if (out.empty()) fight_.decide(world, out);
+  const double now = world.clock().realTime();
+  if (now < nextLook_) {
+    fight_.steer(world, out);
+    return out;
+  }
+  nextLook_ = now + kLookSeconds;
+  const Sight sight(world);
+  menus(sight, out);
+  if (out.empty()) fight_.look(sight, out);
   return out;
 }
 
 // A button is tapped once it has been in sight for the reaction time; the screen's answer
 // to a tap is waited for.
-void Autopilot::menus(Actions& out) {
-  const engine::World& world = world_;
-  engine::SceneObject* button = menus_.choose(world);
-  const double now = world.clock().realTime();
+void Autopilot::menus(const Sight& sight, Actions& out) {
+  engine::SceneObject* button = menus_.choose(sight);
+  const double now = sight.world().clock().realTime();
   if (button != seenButton_.get()) {
     seenButton_ = button;
     seenAt_ = now;

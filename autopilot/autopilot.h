@@ -14,6 +14,8 @@ class World;
 
 namespace autopilot {
 
+class Sight;
+
 // A player for one world: it looks at the screen and acts through the touch layer only.
 // Call tick() once a frame, before the frame runs. The same profile and seed on the same
 // world play the same game, move for move.
@@ -31,7 +33,7 @@ class Autopilot {
   void act(const Actions& actions) { hands_.act(actions); }
 
  private:
-  void menus(Actions& out);
+  void menus(const Sight& sight, Actions& out);
 
   engine::World& world_;
   Profile profile_;
@@ -43,6 +45,7 @@ class Autopilot {
   double seenAt_ = 0.0;  // real time it was first seen
   double tappedAt_ = -1e9;
   engine::Ref<engine::SceneObject> lastTapped_;
+  double nextLook_ = 0.0;  // real time of the next look at the whole screen
 };
 
 }  // namespace autopilot

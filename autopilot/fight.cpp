@@ -7,6 +7,7 @@
 #include <glm/geometric.hpp>
 
 #include "autopilot/screen.h"
+#include "autopilot/sight.h"
 #include "engine/core/math.h"
 #include "engine/core/world.h"
 #include "platform/forms/steering.h"
@@ -61,46 +62,78 @@ bool isFlying(const engine::SceneObject& enemy) {
   return enemy.position().y > kFlyerHeight;
 }
 
-Battlefield lookAround(const engine::World& world) {
+Battlefield lookAround(const Sight& sight) {
   Battlefield field;
   for (const Overlay& o : kOverlays) {
-    if (shown(world, o.canvas) != nullptr) field.form = o.form;
+    if (sight.shown(o.canvas) != nullptr) field.form = o.form;
   }
-  field.player = world.findActiveWithTag("Player");
-  if (const engine::SceneObject* bar = shown(world, "HealthBar")) {
+  const auto players = sight.tagged("Player");
+  field.player = players.empty() ? nullptr : players.front();
+  if (const engine::SceneObject* bar = sight.shown("HealthBar")) {
     field.health = fillOf(shownUnder(*bar, "Fill"));
   }
   if (field.player == nullptr) return field;
   const glm::vec3 at = field.player->position();
-  for (engine::SceneObject* e : world.findAllActiveWithTag("Enemy")) {
+  for (engine::SceneObject* e : sight.tagged("Enemy")) {
     if (glm::distance(e->position(), at) < kSight) field.enemies.push_back(e);
   }
-  for (engine::SceneObject* o : world.objectsInOrder()) {
-    if (o->activeInHierarchy() && o->name().starts_with("HealthPickup")) field.pickups.push_back(o);
-  }
+  field.pickups.assign(sight.pickups().begin(), sight.pickups().end());
   return field;
 }
 
-void Fight::decide(const engine::World& world, Actions& out) {
-  const Battlefield field = lookAround(world);
-  if (field.player == nullptr || field.form == Form::None) {
+void Fight::look(const Sight& sight, Actions& out) {
+  const Battlefield field = lookAround(sight);
+  player_ = field.form == Form::None ? nullptr : field.player;
+  form_ = field.form;
+  if (!player_) {
     target_ = {};
     return;
   }
-  const double now = world.clock().time();
+  route_.see(sight);
+  fireButton_ = sight.tappable(canvasOf(form_), "FireButton");
+  const double now = sight.world().clock().time();
   if (now >= nextThought_) rethink(field, now);
-  const bool flying = field.form == Form::Heli || field.form == Form::Dragon;
-  if (now - lastSwitch_ > kSwitchPause && wantsAir_ != flying) {
-    lastSwitch_ = now;
-    out.push_back(Action::release());
-    tapIfShown(world, canvasOf(field.form), wantsAir_ ? "HeliButton" : "RobotButton", out);
+  if (changeForm(sight, now, out)) return;
+  usePower(sight, field, now, out);
+  steer(sight.world(), out);
+}
+
+void Fight::steer(const engine::World& world, Actions& out) {
+  if (!player_ || !player_->activeInHierarchy()) return;
+  if (form_ == Form::Heli || form_ == Form::Dragon) {
+    fly(out);
+  } else {
+    walk(world, world.clock().time(), out);
+  }
+}
+
+bool Fight::changeForm(const Sight& sight, double now, Actions& out) {
+  const bool flying = form_ == Form::Heli || form_ == Form::Dragon;
+  if (now - lastSwitch_ <= kSwitchPause || wantsAir_ == flying) return false;
+  engine::SceneObject* button =
+      sight.tappable(canvasOf(form_), wantsAir_ ? "HeliButton" : "RobotButton");
+  if (button == nullptr) return false;
+  lastSwitch_ = now;
+  out.push_back(Action::release());
+  out.push_back(Action::tap(*button));
+  return true;
+}
+
+void Fight::usePower(const Sight& sight, const Battlefield& field, double now, Actions& out) {
+  if (form_ != Form::Robot || !target_ || now - seenSince_ < profile_.reactionSeconds ||
+      now - lastPower_ <= kPowerPause) {
     return;
   }
-  if (flying) {
-    fly(world, field, out);
-  } else {
-    walk(world, field, now, out);
-  }
+  const glm::vec3 at = field.player->position();
+  const bool close = std::ranges::any_of(field.enemies, [&](const engine::SceneObject* e) {
+    return !isFlying(*e) && flatDistance(e->position(), at) < kPowerReach;
+  });
+  engine::SceneObject* button =
+      sight.tappable("RobotCanvas", powerNo_ % 2 == 0 ? "PunchButton" : "StompButton");
+  if (!close || button == nullptr) return;
+  lastPower_ = now;
+  ++powerNo_;
+  out.push_back(Action::tap(*button));
 }
 
 // What a player reconsiders at the pace of its reactions: the target, the pickup, the form.
@@ -147,55 +180,37 @@ engine::SceneObject* Fight::nearest(const Battlefield& field, bool flyers) const
   return best;
 }
 
-void Fight::walk(const engine::World& world, const Battlefield& field, double now, Actions& out) {
-  const engine::SceneObject& player = *field.player;
+void Fight::walk(const engine::World& world, double now, Actions& out) {
+  const engine::SceneObject& player = *player_;
   const glm::vec3 at = player.position();
   const engine::SceneObject* target = target_.get();
   const engine::SceneObject* pickup = pickup_.get();
-  const glm::vec3* goal = nullptr;
-  glm::vec3 place{};
-  if (pickup != nullptr) {
-    place = pickup->position();
-    goal = &place;
-  } else if (target != nullptr && flatDistance(target->position(), at) > kCloseIn) {
-    place = target->position();
-    goal = &place;
-  }
-  if (goal != nullptr) {
-    const glm::vec3 next = route_.next(world, at, *goal, now);
-    glm::vec3 way = next - at;
+  if (pickup != nullptr || (target != nullptr && flatDistance(target->position(), at) > kCloseIn)) {
+    const glm::vec3 goal = pickup != nullptr ? pickup->position() : target->position();
+    glm::vec3 way = route_.next(world, at, goal, now) - at;
     way.y = 0.0f;
     const float length = glm::length(way);
     if (length > 1e-3f) way /= length;
     out.push_back(Action::stick(way.x, way.z));
   } else if (target != nullptr) {
-    glm::vec3 way =
+    const glm::vec3 way =
         platform::headingDirection(platform::headingOf(target->position() - at) + aimOffset_);
     out.push_back(Action::stick(way.x * kFaceOnly, way.z * kFaceOnly));
   } else {
     out.push_back(Action::stick(0.0f, 0.0f));
   }
   const bool ready = target != nullptr && now - seenSince_ >= profile_.reactionSeconds;
-  fire(world, "RobotCanvas",
-       ready && flatDistance(target->position(), at) < kGunRange &&
+  fire(ready && flatDistance(target->position(), at) < kGunRange &&
            aimed(player, target->position(), 6.0f),
        out);
-  const bool close = std::ranges::any_of(field.enemies, [&](const engine::SceneObject* e) {
-    return !isFlying(*e) && flatDistance(e->position(), at) < kPowerReach;
-  });
-  if (ready && close && now - lastPower_ > kPowerPause) {
-    lastPower_ = now;
-    tapIfShown(world, "RobotCanvas", powerNo_++ % 2 == 0 ? "PunchButton" : "StompButton", out);
-  }
 }
 
-void Fight::fly(const engine::World& world, const Battlefield& field, Actions& out) {
-  const engine::SceneObject& player = *field.player;
+void Fight::fly(Actions& out) {
+  const engine::SceneObject& player = *player_;
   const engine::SceneObject* target = target_.get();
-  const char* canvas = canvasOf(field.form);
   if (target == nullptr) {
     out.push_back(Action::stick(0.0f, 0.0f));
-    fire(world, canvas, false, out);
+    fire(false, out);
     return;
   }
   const glm::vec3 at = player.position();
@@ -205,21 +220,15 @@ void Fight::fly(const engine::World& world, const Battlefield& field, Actions& o
   const float height = isFlying(*target) ? to.y : kGroundRunHeight;
   out.push_back(Action::stick(std::clamp(turn / 30.0f, -1.0f, 1.0f),
                               std::clamp((height - at.y) / 4.0f, -1.0f, 1.0f)));
-  fire(world, canvas, std::abs(turn) < kMissileCone && glm::distance(to, at) < kMissileRange, out);
+  fire(std::abs(turn) < kMissileCone && glm::distance(to, at) < kMissileRange, out);
 }
 
-void Fight::fire(const engine::World& world, const char* canvas, bool wanted, Actions& out) {
-  engine::SceneObject* button = tappable(world, canvas, "FireButton");
-  if (wanted && button != nullptr) {
-    out.push_back(Action::hold(*button));
+void Fight::fire(bool wanted, Actions& out) {
+  if (wanted && fireButton_ && fireButton_->activeInHierarchy()) {
+    out.push_back(Action::hold(*fireButton_));
   } else {
     out.push_back(Action::release());
   }
-}
-
-void Fight::tapIfShown(const engine::World& world, const char* canvas, const char* button,
-                       Actions& out) {
-  if (engine::SceneObject* b = tappable(world, canvas, button)) out.push_back(Action::tap(*b));
 }
 
 bool Fight::aimed(const engine::SceneObject& player, glm::vec3 at, float tolerance) const {

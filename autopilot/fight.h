@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -18,6 +17,8 @@ class SceneObject;
 
 namespace autopilot {
 
+class Sight;
+
 // The form the player is in, read from the control overlay shown.
 enum class Form { None, Robot, Car, Dragon, Heli, Dinosaur };
 
@@ -30,31 +31,37 @@ struct Battlefield {
   std::vector<engine::SceneObject*> pickups;
 };
 
-[[nodiscard]] Battlefield lookAround(const engine::World& world);
+[[nodiscard]] Battlefield lookAround(const Sight& sight);
 // Enemies in the air: only a flying form reaches them.
 [[nodiscard]] bool isFlying(const engine::SceneObject& enemy);
 
 // The fight: picks a target, goes there (walking round buildings and hazards, or flying),
-// faces it, holds fire while it is in the line of fire, punches when enemies are close,
-// takes to the air for flyers and for health, and lands again.
+// faces it, holds fire while it is in the line of fire, uses the power attacks when enemies
+// are close, takes to the air for flyers and when hurt, and lands again. It looks now and
+// then (look) and steers by what it saw in between (steer).
 class Fight {
  public:
   Fight(const Profile& profile, Habits& habits) : profile_(profile), habits_(habits) {}
-  void decide(const engine::World& world, Actions& out);
+  void look(const Sight& sight, Actions& out);
+  void steer(const engine::World& world, Actions& out);
 
  private:
   void rethink(const Battlefield& field, double now);
-  [[nodiscard]] engine::SceneObject* nearestPickup(const Battlefield& field) const;
-  void walk(const engine::World& world, const Battlefield& field, double now, Actions& out);
-  void fly(const engine::World& world, const Battlefield& field, Actions& out);
-  void fire(const engine::World& world, const char* canvas, bool wanted, Actions& out);
-  void tapIfShown(const engine::World& world, const char* canvas, const char* button, Actions& out);
+  [[nodiscard]] bool changeForm(const Sight& sight, double now, Actions& out);
+  void usePower(const Sight& sight, const Battlefield& field, double now, Actions& out);
+  void walk(const engine::World& world, double now, Actions& out);
+  void fly(Actions& out);
+  void fire(bool wanted, Actions& out);
   [[nodiscard]] bool aimed(const engine::SceneObject& player, glm::vec3 at, float tolerance) const;
   [[nodiscard]] engine::SceneObject* nearest(const Battlefield& field, bool flyers) const;
+  [[nodiscard]] engine::SceneObject* nearestPickup(const Battlefield& field) const;
 
   const Profile& profile_;
   Habits& habits_;
   Route route_;
+  engine::Ref<engine::SceneObject> player_;
+  engine::Ref<engine::SceneObject> fireButton_;
+  Form form_ = Form::None;
   engine::Ref<engine::SceneObject> target_;
   engine::Ref<engine::SceneObject> pickup_;
   float aimOffset_ = 0.0f;  // degrees off the target it aims at, drawn at each reaction

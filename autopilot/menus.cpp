@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "autopilot/screen.h"
-#include "engine/core/world.h"
+#include "engine/core/object.h"
 
 namespace autopilot {
 
@@ -14,18 +14,17 @@ struct Choice {
   const char* button;
 };
 
-engine::SceneObject* first(const engine::World& world, std::initializer_list<Choice> choices) {
+engine::SceneObject* first(const Sight& sight, std::initializer_list<Choice> choices) {
   for (const Choice& c : choices) {
-    if (engine::SceneObject* b = tappable(world, c.panel, c.button)) return b;
+    if (engine::SceneObject* b = sight.tappable(c.panel, c.button)) return b;
   }
   return nullptr;
 }
 
 // Occasions remembered while their panel is shown.
-void forgetHidden(const engine::World& world, Habits& habits,
-                  std::initializer_list<const char*> panels) {
+void forgetHidden(const Sight& sight, Habits& habits, std::initializer_list<const char*> panels) {
   for (const char* panel : panels) {
-    if (shown(world, panel) == nullptr) habits.forget(panel);
+    if (sight.shown(panel) == nullptr) habits.forget(panel);
   }
 }
 
@@ -40,44 +39,44 @@ bool isOpen(const engine::SceneObject& button) {
 
 }  // namespace
 
-engine::SceneObject* Menus::choose(const engine::World& world) {
-  forgetHidden(world, habits_,
+engine::SceneObject* Menus::choose(const Sight& sight) {
+  forgetHidden(sight, habits_,
                {"DailyRewardPanel", "WinScreen", "WatchVideoPanel", "RateUsDialog", "RateUsPanel",
                 "CharacterSelection"});
-  if (shown(world, "CharacterSelection") == nullptr) browsed_ = false;
-  if (shown(world, "WinScreen") == nullptr) videoAsked_ = false;
+  if (sight.shown("CharacterSelection") == nullptr) browsed_ = false;
+  if (sight.shown("WinScreen") == nullptr) videoAsked_ = false;
   // A screen change runs behind the loading overlay: a person waits for it.
-  if (shown(world, "Loading") != nullptr) return nullptr;
-  if (engine::SceneObject* b = dialogs(world)) return unlessIgnored(b);
-  if (engine::SceneObject* b = levelEnd(world)) return unlessIgnored(b);
-  if (engine::SceneObject* b = shop(world)) return unlessIgnored(b);
-  return unlessIgnored(road(world));
+  if (sight.shown("Loading") != nullptr) return nullptr;
+  if (engine::SceneObject* b = dialogs(sight)) return unlessIgnored(b);
+  if (engine::SceneObject* b = levelEnd(sight)) return unlessIgnored(b);
+  if (engine::SceneObject* b = shop(sight)) return unlessIgnored(b);
+  return unlessIgnored(road(sight));
 }
 
 engine::SceneObject* Menus::unlessIgnored(engine::SceneObject* button) const {
   return button != nullptr && button == ignored_.get() ? nullptr : button;
 }
 
-engine::SceneObject* Menus::dialogs(const engine::World& world) {
-  if (shown(world, "ConsentDialog") != nullptr) {
+engine::SceneObject* Menus::dialogs(const Sight& sight) {
+  if (sight.shown("ConsentDialog") != nullptr) {
     const bool accept = profile_.acceptConsent;
-    return tappable(world, "ConsentDialog", accept ? "AcceptButton" : "DeclineButton");
+    return sight.tappable("ConsentDialog", accept ? "AcceptButton" : "DeclineButton");
   }
-  if (engine::SceneObject* b = first(world, {{"ClaimRewardPanel", "CloseButton"}})) return b;
-  if (shown(world, "DailyRewardPanel") != nullptr) {
+  if (engine::SceneObject* b = first(sight, {{"ClaimRewardPanel", "CloseButton"}})) return b;
+  if (sight.shown("DailyRewardPanel") != nullptr) {
     const bool claim = habits_.choose("DailyRewardPanel", profile_.claims);
     if (engine::SceneObject* b =
-            claim ? tappable(world, "DailyRewardPanel", "ClaimButton") : nullptr) {
+            claim ? sight.tappable("DailyRewardPanel", "ClaimButton") : nullptr) {
       return b;
     }
-    return tappable(world, "DailyRewardPanel", "CloseButton");
+    return sight.tappable("DailyRewardPanel", "CloseButton");
   }
   for (const char* rating : {"RateUsDialog", "RateUsPanel"}) {
-    if (shown(world, rating) == nullptr) continue;
+    if (sight.shown(rating) == nullptr) continue;
     const bool rate = habits_.choose(rating, profile_.rates);
-    return tappable(world, rating, rate ? "RateButton" : "LaterButton");
+    return sight.tappable(rating, rate ? "RateButton" : "LaterButton");
   }
-  return first(world, {{"InsufficientCashPanel", "OkButton"},
+  return first(sight, {{"InsufficientCashPanel", "OkButton"},
                        {"LockLevelPanel", "OkButton"},
                        {"NotEnoughCoins", "OkButton"},
                        {"CongratsPanel", "OkButton"},
@@ -91,43 +90,43 @@ engine::SceneObject* Menus::dialogs(const engine::World& world) {
                        {"ObjectivePanel", "OkButton"}});
 }
 
-engine::SceneObject* Menus::levelEnd(const engine::World& world) {
-  if (shown(world, "WinScreen") != nullptr) return winScreen(world);
-  if (shown(world, "WatchVideoPanel") != nullptr) {  // the second build's second life
+engine::SceneObject* Menus::levelEnd(const Sight& sight) {
+  if (sight.shown("WinScreen") != nullptr) return winScreen(sight);
+  if (sight.shown("WatchVideoPanel") != nullptr) {  // the second build's second life
     const bool watch = habits_.choose("WatchVideoPanel", profile_.watchVideos);
-    return tappable(world, "WatchVideoPanel", watch ? "WatchButton" : "NoThanksButton");
+    return sight.tappable("WatchVideoPanel", watch ? "WatchButton" : "NoThanksButton");
   }
-  if (engine::SceneObject* b = tappable(world, "LevelCompletePanel", "NextButton")) {
-    return goesOn(world) ? b : tappable(world, "LevelCompletePanel", "HomeButton");
+  if (engine::SceneObject* b = sight.tappable("LevelCompletePanel", "NextButton")) {
+    return goesOn(sight) ? b : sight.tappable("LevelCompletePanel", "HomeButton");
   }
   for (const char* failed : {"FailScreen", "LevelFailedPanel"}) {
-    if (shown(world, failed) == nullptr) continue;
-    return tappable(world, failed, profile_.restartOnFail ? "RestartButton" : "HomeButton");
+    if (sight.shown(failed) == nullptr) continue;
+    return sight.tappable(failed, profile_.restartOnFail ? "RestartButton" : "HomeButton");
   }
   return nullptr;
 }
 
 // The double-reward video once per win screen, by habit; then Next or Home.
-engine::SceneObject* Menus::winScreen(const engine::World& world) {
-  if (engine::SceneObject* watch = tappable(world, "WatchVideoPanel", "WatchButton");
+engine::SceneObject* Menus::winScreen(const Sight& sight) {
+  if (engine::SceneObject* watch = sight.tappable("WatchVideoPanel", "WatchButton");
       watch != nullptr && watch != ignored_.get()) {
     return watch;
   }
   if (!videoAsked_ && habits_.choose("WinScreen", profile_.watchVideos)) {
-    if (engine::SceneObject* b = tappable(world, "WinScreen", "WatchVideoButton")) return b;
+    if (engine::SceneObject* b = sight.tappable("WinScreen", "WatchVideoButton")) return b;
   }
-  return tappable(world, "WinScreen", goesOn(world) ? "NextButton" : "HomeButton");
+  return sight.tappable("WinScreen", goesOn(sight) ? "NextButton" : "HomeButton");
 }
 
-bool Menus::goesOn(const engine::World& world) const {
+bool Menus::goesOn(const Sight& sight) const {
   if (level_ == 0) return true;
-  const int played = firstNumber(textOf(shown(world, "LevelNoText")));
+  const int played = firstNumber(textOf(sight.shown("LevelNoText")));
   return played > 0 && played + 1 == level_;
 }
 
 // The next character when it can be afforded, by habit; else back to one owned, and Next.
-engine::SceneObject* Menus::shop(const engine::World& world) {
-  const engine::SceneObject* panel = shown(world, "CharacterSelection");
+engine::SceneObject* Menus::shop(const Sight& sight) {
+  const engine::SceneObject* panel = sight.shown("CharacterSelection");
   if (panel == nullptr) return nullptr;
   const bool wantsToBuy = habits_.choose("CharacterSelection", profile_.buys);
   const int coins = std::max(firstNumber(textOf(shownUnder(*panel, "Earning"))),
@@ -137,12 +136,12 @@ engine::SceneObject* Menus::shop(const engine::World& world) {
   const engine::SceneObject* next = shownUnder(*panel, "NextButton");
   const bool locked =
       shownUnder(*panel, "Locked") != nullptr || (next != nullptr && !canTap(*next));
-  if (!browsed_ && wantsToBuy) return tappable(world, "CharacterSelection", "RightArrow");
+  if (!browsed_ && wantsToBuy) return sight.tappable("CharacterSelection", "RightArrow");
   if (locked && wantsToBuy && price >= 0 && price <= coins) {
-    if (engine::SceneObject* b = tappable(world, "CharacterSelection", "BuyButton")) return b;
+    if (engine::SceneObject* b = sight.tappable("CharacterSelection", "BuyButton")) return b;
   }
-  if (locked) return tappable(world, "CharacterSelection", "LeftArrow");
-  return tappable(world, "CharacterSelection", "NextButton");
+  if (locked) return sight.tappable("CharacterSelection", "LeftArrow");
+  return sight.tappable("CharacterSelection", "NextButton");
 }
 
 void Menus::tapped(engine::SceneObject& button) {
@@ -154,18 +153,18 @@ void Menus::tapped(engine::SceneObject& button) {
   if (sameTaps_ >= kTriesWithoutAnswer) ignored_ = button;
 }
 
-engine::SceneObject* Menus::road(const engine::World& world) {
+engine::SceneObject* Menus::road(const Sight& sight) {
   // The second build opens its daily reward only when asked: a look once a session.
-  if (!dailyLooked_ && profile_.claims > 0.0 && shown(world, "DailyRewardPanel") == nullptr) {
-    if (engine::SceneObject* b = tappable(world, "MainMenu", "DailyRewardButton")) return b;
+  if (!dailyLooked_ && profile_.claims > 0.0 && sight.shown("DailyRewardPanel") == nullptr) {
+    if (engine::SceneObject* b = sight.tappable("MainMenu", "DailyRewardButton")) return b;
   }
-  if (engine::SceneObject* b = levelButton(world)) return b;
-  return first(world, {{"ModeSelection", "MissionButton"}, {"MainMenu", "PlayButton"}});
+  if (engine::SceneObject* b = levelButton(sight)) return b;
+  return first(sight, {{"ModeSelection", "MissionButton"}, {"MainMenu", "PlayButton"}});
 }
 
-engine::SceneObject* Menus::levelButton(const engine::World& world) const {
-  const engine::SceneObject* levels = shown(world, "Levels");
-  if (levels == nullptr || shown(world, "LevelSelection") == nullptr) return nullptr;
+engine::SceneObject* Menus::levelButton(const Sight& sight) const {
+  const engine::SceneObject* levels = sight.shown("Levels");
+  if (levels == nullptr || sight.shown("LevelSelection") == nullptr) return nullptr;
   for (int n = level_ > 0 ? level_ : kLevelCount; n >= 1; --n) {
     engine::SceneObject* b = shownUnder(*levels, fmt::format("Level{}", n));
     if (b != nullptr && canTap(*b) && isOpen(*b)) return b;

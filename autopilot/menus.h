@@ -4,12 +4,12 @@
 
 #include "autopilot/habits.h"
 #include "autopilot/profile.h"
+#include "autopilot/sight.h"
 #include "engine/core/ref.h"
 
 namespace engine {
-class World;
 class SceneObject;
-}  // namespace engine
+}
 
 namespace autopilot {
 
@@ -23,21 +23,21 @@ class Menus {
   void setLevel(int level) { level_ = level; }
   [[nodiscard]] int level() const { return level_; }
   // The button to tap now; null when the menus ask for nothing.
-  [[nodiscard]] engine::SceneObject* choose(const engine::World& world);
+  [[nodiscard]] engine::SceneObject* choose(const Sight& sight);
   // The button chosen was tapped.
   void tapped(engine::SceneObject& button);
 
  private:
-  [[nodiscard]] engine::SceneObject* dialogs(const engine::World& world);
-  [[nodiscard]] engine::SceneObject* levelEnd(const engine::World& world);
-  [[nodiscard]] engine::SceneObject* winScreen(const engine::World& world);
-  [[nodiscard]] engine::SceneObject* shop(const engine::World& world);
-  [[nodiscard]] engine::SceneObject* road(const engine::World& world);
-  [[nodiscard]] engine::SceneObject* levelButton(const engine::World& world) const;
+  [[nodiscard]] engine::SceneObject* dialogs(const Sight& sight);
+  [[nodiscard]] engine::SceneObject* levelEnd(const Sight& sight);
+  [[nodiscard]] engine::SceneObject* winScreen(const Sight& sight);
+  [[nodiscard]] engine::SceneObject* shop(const Sight& sight);
+  [[nodiscard]] engine::SceneObject* road(const Sight& sight);
+  [[nodiscard]] engine::SceneObject* levelButton(const Sight& sight) const;
   // A button that was tapped again and again without an answer is given up on.
   [[nodiscard]] engine::SceneObject* unlessIgnored(engine::SceneObject* button) const;
   // On the win screen: Next when the level wanted is the one after it.
-  [[nodiscard]] bool goesOn(const engine::World& world) const;
+  [[nodiscard]] bool goesOn(const Sight& sight) const;
 
   const Profile& profile_;
   Habits& habits_;

@@ -6,6 +6,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "autopilot/sight.h"
 #include "engine/core/world.h"
 #include "engine/navigation/nav_path.h"
 #include "engine/navigation/navigation.h"
@@ -69,10 +70,10 @@ bool Hazard::contains(glm::vec2 p, float margin) const {
          p.y <= max.y + margin;
 }
 
-std::vector<Hazard> hazardsInSight(const engine::World& world) {
+std::vector<Hazard> hazardsInSight(const Sight& sight) {
   std::vector<Hazard> found;
   for (const char* tag : {"Water", "Failed"}) {
-    for (const engine::SceneObject* o : world.findAllActiveWithTag(tag)) {
+    for (const engine::SceneObject* o : sight.tagged(tag)) {
       const auto* box = o->find<engine::BoxCollider>();
       if (box == nullptr) continue;
       const glm::vec3 half = box->size * o->lossyScale() * 0.5f;
@@ -101,7 +102,6 @@ glm::vec3 Route::next(const engine::World& world, glm::vec3 from, glm::vec3 to, 
 void Route::plan(const engine::World& world, glm::vec3 from, glm::vec3 to, double now) {
   plannedAt_ = now;
   plannedTo_ = to;
-  hazards_ = hazardsInSight(world);
   const auto* navigation = world.findService<engine::Navigation>();
   const engine::NavMesh* mesh = navigation ? navigation->mesh() : nullptr;
   if (mesh == nullptr) {

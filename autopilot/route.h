@@ -14,6 +14,8 @@ class NavPathFinder;
 
 namespace autopilot {
 
+class Sight;
+
 // A place a walker must not step into (water, a deadly pit), on the ground plane.
 struct Hazard {
   glm::vec2 min;
@@ -22,7 +24,7 @@ struct Hazard {
 };
 
 // The hazards in sight: objects tagged "Water" or "Failed" at ground level.
-[[nodiscard]] std::vector<Hazard> hazardsInSight(const engine::World& world);
+[[nodiscard]] std::vector<Hazard> hazardsInSight(const Sight& sight);
 
 // The way a walker takes to a point: the corners of a path over the navigation mesh (round
 // buildings), replanned now and then, and stepped round hazards on the way.
@@ -36,8 +38,8 @@ class Route {
   // Where to head next on the way from `from` to `to`.
   [[nodiscard]] glm::vec3 next(const engine::World& world, glm::vec3 from, glm::vec3 to,
                                double now);
-  // The hazards seen when the route was last planned.
-  [[nodiscard]] const std::vector<Hazard>& hazards() const { return hazards_; }
+  // What is to be stepped round, as last seen.
+  void see(const Sight& sight) { hazards_ = hazardsInSight(sight); }
 
  private:
   void plan(const engine::World& world, glm::vec3 from, glm::vec3 to, double now);

@@ -2,16 +2,12 @@
 
 #include <cctype>
 
-#include "engine/core/world.h"
+#include "engine/core/object.h"
 #include "engine/widgets/button.h"
 #include "engine/widgets/fill_image.h"
 #include "engine/widgets/text_label.h"
 
 namespace autopilot {
-
-engine::SceneObject* shown(const engine::World& world, std::string_view name) {
-  return world.findActiveObject(name);
-}
 
 engine::SceneObject* shownUnder(const engine::SceneObject& root, std::string_view name) {
   for (engine::SceneObject* child : root.children()) {
@@ -25,13 +21,6 @@ engine::SceneObject* shownUnder(const engine::SceneObject& root, std::string_vie
 bool canTap(const engine::SceneObject& button) {
   const auto* b = button.find<engine::Button>();
   return b != nullptr && button.activeInHierarchy() && b->isEnabled() && b->isInteractable();
-}
-
-engine::SceneObject* tappable(const engine::World& world, std::string_view panel,
-                              std::string_view button) {
-  const engine::SceneObject* root = shown(world, panel);
-  engine::SceneObject* found = root ? shownUnder(*root, button) : nullptr;
-  return found != nullptr && canTap(*found) ? found : nullptr;
 }
 
 std::string textOf(const engine::SceneObject* object) {

@@ -4,22 +4,16 @@
 #include <string_view>
 
 namespace engine {
-class World;
 class SceneObject;
-}  // namespace engine
+}
 
-// What a person sees: shown objects and panels, tappable buttons, labels and bars. Every
-// reader takes the world as const and changes nothing in it.
+// What a person reads off what is shown: buttons, labels and bars (Sight finds the objects).
+// Every reader changes nothing.
 namespace autopilot {
 
-// The first object of that name shown on screen (active in the hierarchy); null when none.
-[[nodiscard]] engine::SceneObject* shown(const engine::World& world, std::string_view name);
 // A shown object of that name below root; null when none.
 [[nodiscard]] engine::SceneObject* shownUnder(const engine::SceneObject& root,
                                               std::string_view name);
-// A button a finger can tap, named so, under the shown panel; null when there is none.
-[[nodiscard]] engine::SceneObject* tappable(const engine::World& world, std::string_view panel,
-                                            std::string_view button);
 [[nodiscard]] bool canTap(const engine::SceneObject& button);
 // The text of a label on the object; empty without one.
 [[nodiscard]] std::string textOf(const engine::SceneObject* object);
