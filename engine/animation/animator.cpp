@@ -10,6 +10,10 @@
 
 namespace engine {
 
+void AnimatorLayerState::reflect(Reflect<AnimatorLayerState>& r) {
+  r.field("weight", &AnimatorLayerState::weight).field("state", &AnimatorLayerState::state);
+}
+
 void Animator::reflect(Reflect<Animator>& r) {
   r.field("controller", &Animator::controller)
       .op("SetBool", &Animator::setBool)
@@ -25,7 +29,10 @@ void Animator::reflect(Reflect<Animator>& r) {
       .op("CurrentClipLength", &Animator::currentClipLength)
       .op("NormalizedTime", &Animator::normalizedTime)
       .property("state", &Animator::baseState)
-      .property("normalizedTime", &Animator::baseNormalizedTime);
+      .property("normalizedTime", &Animator::baseNormalizedTime)
+      .keyed("parameters", &Animator::parameterValue, &Animator::parameterNames)
+      .keyed("triggers", &Animator::triggerTimes, &Animator::triggerNames)
+      .view("layers", &Animator::layers);
 }
 
 // --- parameters
@@ -53,6 +60,56 @@ void Animator::resetTrigger(const std::string& name) {
 int Animator::triggerCount(const std::string& name) const {
   const int p = parameter(name, ParameterKind::Trigger);
   return p >= 0 ? playback_->triggerCount(p) : 0;
+}
+
+// --- what checks read
+
+std::optional<Value> Animator::parameterValue(std::string_view name) const {
+  const int p = findParameter(name, std::nullopt);
+  if (p < 0) return std::nullopt;
+  return Value::of(playback_->value(p));
+}
+
+std::optional<Value> Animator::triggerTimes(std::string_view name) const {
+  const int p = findParameter(name, ParameterKind::Trigger);
+  if (p < 0) return std::nullopt;
+  return Value::of(playback_->triggerCount(p));
+}
+
+std::vector<std::string> Animator::parameterNames() const {
+  std::vector<std::string> names;
+  if (const Playback* p = playback()) {
+    for (const AnimationParameter& parameter : p->controller().parameters) {
+      names.push_back(parameter.name);
+    }
+  }
+  return names;
+}
+
+std::vector<std::string> Animator::triggerNames() const {
+  std::vector<std::string> names;
+  for (const std::string& name : parameterNames()) {
+    if (findParameter(name, ParameterKind::Trigger) >= 0) names.push_back(name);
+  }
+  return names;
+}
+
+std::vector<AnimatorLayerState> Animator::layers() const {
+  std::vector<AnimatorLayerState> out;
+  if (Playback* p = playback()) {
+    for (size_t i = 0; i < p->layerCount(); ++i) {
+      out.push_back({p->layer(i).weight(), p->layer(i).state().name});
+    }
+  }
+  return out;
+}
+
+int Animator::findParameter(std::string_view name, std::optional<ParameterKind> kind) const {
+  const Playback* p = playback();
+  if (p == nullptr) return -1;
+  const int index = p->controller().findParameter(name);
+  if (index < 0 || (kind && p->controller().parameters[size_t(index)].kind != *kind)) return -1;
+  return index;
 }
 
 // --- layers

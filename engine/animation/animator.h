@@ -2,7 +2,9 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/animation/playback.h"
@@ -10,6 +12,13 @@
 #include "engine/reflect/reflect.h"
 
 namespace engine {
+
+// A layer of an animator as it stands, for readers that walk it field by field.
+struct AnimatorLayerState {
+  MECHSHIFT_TYPE(AnimatorLayerState);
+  float weight = 0.0f;
+  std::string state;
+};
 
 // Plays a controller (content/animation/NAME.json) on its object: states with a length,
 // transitions on bool and trigger parameters and on exit time, and events that call an
@@ -44,6 +53,14 @@ class Animator final : public Component {
   [[nodiscard]] float currentClipLength(int layer = 0) const;
   [[nodiscard]] float normalizedTime(int layer = 0) const;
 
+  // For checks, by name: a parameter's value (a trigger's: whether it is set), and how many
+  // times a trigger was set; none for a name the controller lacks.
+  [[nodiscard]] std::optional<Value> parameterValue(std::string_view name) const;
+  [[nodiscard]] std::optional<Value> triggerTimes(std::string_view name) const;
+  [[nodiscard]] std::vector<std::string> parameterNames() const;
+  [[nodiscard]] std::vector<std::string> triggerNames() const;
+  [[nodiscard]] std::vector<AnimatorLayerState> layers() const;
+
   // One frame of dt game seconds: transitions, time, then the events passed. Called by
   // the Animation service; an event's operation must not call it.
   void advance(float dt);
@@ -60,6 +77,8 @@ class Animator final : public Component {
   Playback* required() const;
   void load() const;
   int parameter(const std::string& name, ParameterKind kind) const;
+  // The parameter's index without logging; -1 when it is missing or of another kind.
+  int findParameter(std::string_view name, std::optional<ParameterKind> kind) const;
   LayerPlayer* layerAt(int layer) const;
   void callEvent(const AnimationEvent& event);
   void error(const std::string& what) const;

@@ -25,8 +25,13 @@ size_t Log::count(std::string_view text) const {
 }
 
 bool Log::contains(std::string_view fragment) const {
-  return std::any_of(lines_.begin(), lines_.end(),
-                     [&](const Line& l) { return l.text.find(fragment) != std::string::npos; });
+  return countContaining(fragment) > 0;
+}
+
+size_t Log::countContaining(std::string_view fragment) const {
+  return static_cast<size_t>(std::count_if(lines_.begin(), lines_.end(), [&](const Line& l) {
+    return l.text.find(fragment) != std::string::npos;
+  }));
 }
 
 std::vector<std::string> Log::takeEngineErrors() {

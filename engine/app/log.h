@@ -34,6 +34,7 @@ class Log {
   [[nodiscard]] const std::vector<Line>& lines() const { return lines_; }
   [[nodiscard]] size_t count(std::string_view text) const;
   [[nodiscard]] bool contains(std::string_view fragment) const;
+  [[nodiscard]] size_t countContaining(std::string_view fragment) const;
   // The engine errors written since the last call, for the runner.
   [[nodiscard]] std::vector<std::string> takeEngineErrors();
   void setEcho(bool echo) { echo_ = echo; }

@@ -36,6 +36,9 @@ class SceneObject final : public Entity {
   void setLayer(int layer) { layer_ = layer; }
   [[nodiscard]] Scene* scene() const { return scene_; }
   [[nodiscard]] bool isTemplate() const { return isTemplate_; }
+  // The name of the template this object was copied from (a copy of a copy included);
+  // empty for an object that is no copy of a template.
+  [[nodiscard]] const std::string& templateName() const { return templateName_; }
 
   // --- activity
   [[nodiscard]] bool activeSelf() const { return activeSelf_; }
@@ -166,6 +169,7 @@ class SceneObject final : public Entity {
   mutable glm::quat worldRotation_{1.0f, 0.0f, 0.0f, 0.0f};
   mutable glm::mat4 toWorld_{1.0f};
   mutable glm::mat4 toLocal_{1.0f};
+  std::string templateName_;
 };
 
 // Shows or hides an object that a field may or may not hold: an absent one is skipped.

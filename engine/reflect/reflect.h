@@ -16,6 +16,8 @@
 #include <glm/vec2.hpp>
 #include <glm/vec3.hpp>
 #include <glm/vec4.hpp>
+#include <memory>
+#include <optional>
 #include <type_traits>
 
 #include "engine/core/event.h"
@@ -224,6 +226,7 @@ class Reflect {
                                   auto v = (self(o)->*getter)();
                                   return readValue(typeOf<std::decay_t<G>>(), &v);
                                 },
+                                {},
                                 {}});
     return *this;
   }
@@ -236,6 +239,28 @@ class Reflect {
       assignValue(self(o)->world(), typeOf<V>(), &tmp, v);
       (self(o)->*setter)(tmp);
     };
+    return *this;
+  }
+
+  // A computed list or record, read field by field as a copy made at that moment.
+  template <class G>
+  Reflect& view(std::string name, G (T::*getter)() const) {
+    using V = std::decay_t<G>;
+    PropertyInfo info{std::move(name), &typeOf<V>(), {}, {}, {}};
+    info.copy = [getter](void* o) -> std::shared_ptr<void> {
+      return std::make_shared<V>((self(o)->*getter)());
+    };
+    info_.properties.push_back(std::move(info));
+    return *this;
+  }
+
+  // Entries named at run time: get answers none for a name the owner does not hold, keys
+  // lists the names it holds.
+  Reflect& keyed(std::string name, std::optional<Value> (T::*get)(std::string_view) const,
+                 std::vector<std::string> (T::*keys)() const) {
+    info_.keyed.push_back({std::move(name),
+                           [get](void* o, std::string_view key) { return (self(o)->*get)(key); },
+                           [keys](void* o) { return (self(o)->*keys)(); }});
     return *this;
   }
 
@@ -375,6 +400,7 @@ TypeInfo makeTypeInfo() {
     info.kind = Kind::Event;
     info.sceneListeners = [](void* p) { return &static_cast<T*>(p)->sceneListeners; };
     info.raiseCount = [](const void* p) { return static_cast<const T*>(p)->raiseCount(); };
+    info.listenerCount = [](const void* p) { return static_cast<const T*>(p)->listenerCount(); };
     info.copy = [](void* d, const void* s) {
       static_cast<T*>(d)->sceneListeners = static_cast<const T*>(s)->sceneListeners;
     };

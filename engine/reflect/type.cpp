@@ -44,6 +44,9 @@ const FieldInfo* TypeInfo::findField(std::string_view n) const {
 const PropertyInfo* TypeInfo::findProperty(std::string_view n) const {
   return findInChain(this, &TypeInfo::properties, n);
 }
+const KeyedInfo* TypeInfo::findKeyed(std::string_view n) const {
+  return findInChain(this, &TypeInfo::keyed, n);
+}
 const OpInfo* TypeInfo::findOp(std::string_view n) const {
   return findInChain(this, &TypeInfo::ops, n);
 }

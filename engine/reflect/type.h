@@ -67,6 +67,16 @@ struct PropertyInfo {
   const TypeInfo* type = nullptr;
   std::function<Value(void* owner)> get;
   std::function<void(void* owner, const Value&)> set;  // empty: read-only
+  // A computed list or record (a view): a fresh copy of it, read as fields are; get is empty.
+  std::function<std::shared_ptr<void>(void* owner)> copy;
+};
+
+// A member whose entries are named at run time (an animator's parameters), read by name.
+struct KeyedInfo {
+  std::string name;
+  // None for a name the owner does not hold.
+  std::function<std::optional<Value>(void* owner, std::string_view key)> get;
+  std::function<std::vector<std::string>(void* owner)> keys;
 };
 
 // A bound operation: what scene event lists, delayed calls and scripts may call by name.
@@ -111,6 +121,7 @@ struct TypeInfo {
   const TypeInfo* base = nullptr;
   std::vector<FieldInfo> fields;
   std::vector<PropertyInfo> properties;
+  std::vector<KeyedInfo> keyed;
   std::vector<OpInfo> ops;
   std::vector<StaticFieldInfo> statics;
   std::unique_ptr<Component> (*createComponent)() = nullptr;
@@ -123,9 +134,10 @@ struct TypeInfo {
   // What must hold between the fields, restored after they were written from outside.
   std::function<void(void* owner)> invariant;
 
-  // Event: the listeners set in the scene, and how often it was raised.
+  // Event: the listeners set in the scene, how often it was raised, how many listen.
   std::vector<struct PersistentCall>* (*sceneListeners)(void*) = nullptr;
   uint64_t (*raiseCount)(const void*) = nullptr;
+  size_t (*listenerCount)(const void*) = nullptr;  // the scene's and those added by code
 
   // Plain value copy (refs inside are copied as they are).
   void (*copy)(void* dst, const void* src) = nullptr;
@@ -134,6 +146,7 @@ struct TypeInfo {
   [[nodiscard]] bool isA(const TypeInfo& other) const;
   [[nodiscard]] const FieldInfo* findField(std::string_view name) const;
   [[nodiscard]] const PropertyInfo* findProperty(std::string_view name) const;
+  [[nodiscard]] const KeyedInfo* findKeyed(std::string_view name) const;
   [[nodiscard]] const OpInfo* findOp(std::string_view name) const;
   [[nodiscard]] const StaticFieldInfo* findStatic(std::string_view name) const;
   // Restores the invariants of the type and of its bases (the bases' first) after fields

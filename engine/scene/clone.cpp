@@ -115,7 +115,10 @@ SceneObject& World::cloneTree(const SceneObject& original, Scene* scene, SceneOb
       }
     }
   }
-  return *pairs.front().second;
+  SceneObject& root = *pairs.front().second;
+  // A copy of a copy is still a copy of the same template.
+  root.templateName_ = original.isTemplate_ ? original.name_ : original.templateName_;
+  return root;
 }
 
 SceneObject& World::instantiate(const SceneObject& original, glm::vec3 position,

@@ -1,7 +1,9 @@
 #include "engine/scene/scene_manager.h"
 
 #include <algorithm>
+#include <cmath>
 #include <filesystem>
+#include <stdexcept>
 
 #include <nlohmann/json.hpp>
 
@@ -14,6 +16,19 @@
 namespace engine {
 
 using nlohmann::json;
+
+namespace {
+
+constexpr float kReady = 0.9f;
+
+// Progress after that many frames: exactly 0.9 from the frame it gets there, so that a
+// speed such as 0.225 takes its four frames whatever the rounding.
+float progressAfter(int frames, double speed) {
+  const double framesToReady = std::ceil(kReady / speed - 1e-9);
+  return frames >= framesToReady ? kReady : static_cast<float>(speed * frames);
+}
+
+}  // namespace
 
 SceneManager::SceneManager(World& world) : world_(world) {}
 SceneManager::~SceneManager() = default;
@@ -236,6 +251,11 @@ std::vector<Scene*> SceneManager::loadedScenes() const {
   return out;
 }
 
+void SceneManager::setLoadSpeed(double perFrame) {
+  if (!(perFrame > 0.0)) throw std::invalid_argument("a load speed must be above 0");
+  loadSpeed_ = perFrame;
+}
+
 void SceneManager::update() {
   std::vector<Pending> pending = std::move(pending_);
   pending_.clear();
@@ -248,8 +268,8 @@ void SceneManager::update() {
       continue;
     }
     ++op->framesLoaded_;
-    op->progress_ = std::min(0.9f, 0.9f * float(op->framesLoaded_) / SceneLoad::kFramesToReady);
-    if (op->progress_ < 0.9f || !op->allowActivation_) {
+    op->progress_ = progressAfter(op->framesLoaded_, loadSpeed_);
+    if (op->progress_ < kReady || !op->allowActivation_) {
       async_.push_back(op);
       continue;
     }

@@ -15,12 +15,11 @@ namespace engine {
 class World;
 class ContentDocument;
 
-// An asynchronous scene load. Progress rises linearly to 0.9 over a few frames, holds at 0.9
-// until activation is allowed, and the scene activates at the end of that frame.
+// An asynchronous scene load. Progress rises linearly to 0.9 by the manager's load speed a
+// frame (four frames by default), holds at 0.9 until activation is allowed, and the scene
+// activates at the end of that frame.
 class SceneLoad {
  public:
-  static constexpr int kFramesToReady = 4;
-
   [[nodiscard]] float progress() const { return progress_; }
   [[nodiscard]] bool isDone() const { return done_; }
   [[nodiscard]] bool failed() const { return failed_; }
@@ -86,6 +85,12 @@ class SceneManager {
   // The frame's scene phase: advances asynchronous loads and applies pending ones.
   void update();
 
+  static constexpr double kDefaultLoadSpeed = 0.225;
+  // How much an asynchronous load's progress rises a frame, above 0 (slower loads let a
+  // test see the steps between).
+  void setLoadSpeed(double perFrame);
+  [[nodiscard]] double loadSpeed() const { return loadSpeed_; }
+
   // Builds a scene from its file now; throws ContentError, leaving nothing loaded.
   Scene& loadNow(const std::string& name, const std::string& file, int buildIndex, LoadMode mode);
   // The parsed file, cached: a reload does not parse again.
@@ -117,6 +122,7 @@ class SceneManager {
   std::map<std::string, std::unique_ptr<ContentDocument>> documents_;
   Scene* active_ = nullptr;
   int loadsNotified_ = 0;
+  double loadSpeed_ = kDefaultLoadSpeed;
 };
 
 }  // namespace engine

@@ -160,6 +160,17 @@ TEST_F(SceneTest, ATemplateCannotBeDestroyedOnlyItsCopies) {
   EXPECT_FALSE(copy);
 }
 
+// A copy knows its template, through copies of copies too; its parts and plain objects do not.
+TEST_F(SceneTest, ACopyRemembersItsTemplate) {
+  SceneObject& bulletTemplate = world.assets().getTemplate("Bullet");
+  SceneObject& a = world.instantiate(bulletTemplate, glm::vec3(5, 0, 0), glm::quat(1, 0, 0, 0));
+  SceneObject& b = world.instantiate(a, nullptr, true);
+  EXPECT_EQ(a.templateName(), "Bullet");
+  EXPECT_EQ(b.templateName(), "Bullet");
+  EXPECT_EQ(a.child(0)->templateName(), "");
+  EXPECT_EQ(bulletTemplate.templateName(), "");
+}
+
 TEST_F(SceneTest, TemplateCopiesPointAtTheirOwnParts) {
   SceneObject& bulletTemplate = world.assets().getTemplate("Bullet");
   SceneObject& a = world.instantiate(bulletTemplate, glm::vec3(5, 0, 0), glm::quat(1, 0, 0, 0));
@@ -216,6 +227,28 @@ TEST_F(SceneTest, AsyncLoadHoldsAtNineTenthsUntilAllowed) {
   world.step();
   EXPECT_TRUE(load->isDone());
   EXPECT_EQ(world.scenes().activeScene()->name(), "Second");
+}
+
+// A slower speed shows the steps between; one that does not divide 0.9 still stops there.
+TEST_F(SceneTest, AsyncLoadAdvancesByTheLoadSpeed) {
+  const struct {
+    double speed;
+    std::vector<float> progress;
+  } cases[] = {{0.1, {0.1f, 0.2f, 0.3f}}, {0.4, {0.4f, 0.8f, 0.9f}}, {1.0, {0.9f, 0.9f, 0.9f}}};
+  for (const auto& c : cases) {
+    world.scenes().setLoadSpeed(c.speed);
+    auto load = world.scenes().loadAsync("Second");
+    load->setAllowActivation(false);
+    std::vector<float> progress;
+    for (size_t i = 0; i < c.progress.size(); ++i) {
+      world.step();
+      progress.push_back(load->progress());
+    }
+    EXPECT_THAT(progress, testing::Pointwise(testing::FloatNear(1e-6), c.progress)) << c.speed;
+    load->setAllowActivation(true);
+    world.step();
+  }
+  EXPECT_THROW(world.scenes().setLoadSpeed(0), std::invalid_argument);
 }
 
 TEST_F(SceneTest, SceneLoadedIsRaisedAfterEnableBeforeStart) {
