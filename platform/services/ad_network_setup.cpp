@@ -12,4 +12,22 @@ AdStep AdNetworkSetup::showOf(AdFormat f) const {
   return it == show.end() ? AdStep{AdOutcome::Complete, 1.0} : it->second;
 }
 
+const char* nameOf(AdPosition position) {
+  switch (position) {
+    case AdPosition::TopCenter:
+      return "TopCenter";
+    case AdPosition::TopLeft:
+      return "TopLeft";
+    case AdPosition::TopRight:
+      return "TopRight";
+    case AdPosition::BottomCenter:
+      return "BottomCenter";
+    case AdPosition::BottomLeft:
+      return "BottomLeft";
+    case AdPosition::BottomRight:
+      return "BottomRight";
+  }
+  return "?";
+}
+
 }  // namespace platform

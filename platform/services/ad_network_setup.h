@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <map>
+#include <string>
 
 #include "engine/core/service.h"
 
@@ -33,10 +34,13 @@ struct AdNetworkSetup {
   [[nodiscard]] AdStep showOf(AdFormat f) const;
 };
 
-// What a simulated network was asked to load of one format, and what it put on screen.
+// What a simulated network was asked of one format: loads, requests to show (whether or not
+// anything was loaded), the ads it put on screen, and the extras of the last load's request.
 struct AdCounts {
   int64_t loads = 0;
+  int64_t requests = 0;
   int64_t shows = 0;
+  std::map<std::string, std::string> lastExtras;
 };
 
 // The three simulated ad networks' set-up, which scripts steer with `ads NET ...`, and the
@@ -61,5 +65,12 @@ class SimulatedAdNetworks final : public engine::WorldService {
 
 // Where a banner sits on the screen.
 enum class AdPosition { TopCenter, TopLeft, TopRight, BottomCenter, BottomLeft, BottomRight };
+[[nodiscard]] const char* nameOf(AdPosition position);
+
+// A network's banner as it stands: where it sits and whether it is on screen now.
+struct BannerState {
+  AdPosition position;
+  bool onScreen;
+};
 
 }  // namespace platform

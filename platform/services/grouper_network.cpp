@@ -89,6 +89,7 @@ void GrouperNetwork::showFailure(const std::string& placement,
 }
 
 void GrouperNetwork::showBanner(const std::string& placement) {
+  countRequest(AdFormat::Banner);
   bannerShown_ = true;
   if (bannerLoaded_) return;  // already on screen
   if (bannerLoading_ || placements.find(placement) == placements.end()) return;
@@ -98,6 +99,11 @@ void GrouperNetwork::showBanner(const std::string& placement) {
     bannerLoaded_ = filled;
     if (filled && bannerShown_) countShow(AdFormat::Banner);
   });
+}
+
+std::optional<BannerState> GrouperNetwork::banner() const {
+  if (!bannerShown_) return std::nullopt;
+  return BannerState{bannerPosition_, bannerLoaded_};
 }
 
 }  // namespace platform

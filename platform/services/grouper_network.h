@@ -72,6 +72,7 @@ class GrouperNetwork final : public engine::WorldService, public SimulatedNetwor
   void setBannerPosition(AdPosition position) { bannerPosition_ = position; }
   [[nodiscard]] AdPosition bannerPosition() const { return bannerPosition_; }
   [[nodiscard]] bool isBannerLoaded() const { return bannerLoaded_; }
+  [[nodiscard]] std::optional<BannerState> banner() const override;
 
  private:
   static constexpr uint64_t kSdk = 1;

@@ -52,7 +52,7 @@ void MarlinAd::present(std::function<void(const MarlinAdError&)> failed,
 }
 
 void MarlinRequestedAd::load(const MarlinAdRequest& request) {
-  network_.noteRequest(request);
+  network_.noteRequest(format_, request);
   fill([](MarlinAd& ad, bool filled) {
     auto& requested = static_cast<MarlinRequestedAd&>(ad);
     if (!filled) return requested.failedToLoad.raise(kNoFill);
@@ -71,6 +71,7 @@ MarlinBannerView::MarlinBannerView(MarlinNetwork& network, std::string unitId, M
 
 void MarlinBannerView::show() {
   if (isDestroyed()) return;
+  network_.countRequest(AdFormat::Banner);
   const bool wasOnScreen = shown_ && isLoaded();
   shown_ = true;
   countIfOnScreen(wasOnScreen);

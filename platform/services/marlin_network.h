@@ -50,13 +50,18 @@ class MarlinNetwork final : public engine::WorldService, public SimulatedNetwork
   // The event executor: runs an action on the main thread in the next frame.
   void runOnMainThread(std::function<void()> action);
 
-  // The last request the SDK was sent with a load, for checks.
-  void noteRequest(const MarlinAdRequest& request) { lastRequest_ = request; }
+  // A load of that format is sent with the request: its extras and the request configuration
+  // (the child-directed tag, the test devices) are kept for checks.
+  void noteRequest(AdFormat format, const MarlinAdRequest& request);
+  // The last request a banner, interstitial or rewarded load was sent with.
   [[nodiscard]] const std::optional<MarlinAdRequest>& lastRequest() const { return lastRequest_; }
+
+  [[nodiscard]] std::optional<BannerState> banner() const override;
 
  private:
   RequestConfiguration configuration_;
   std::optional<MarlinAdRequest> lastRequest_;
+  std::weak_ptr<MarlinBannerView> banner_;
   bool pauseOnBackground_ = false;
 };
 

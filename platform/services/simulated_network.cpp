@@ -15,6 +15,14 @@ void SimulatedNetwork::countLoad(AdFormat format) {
   ++world_.service<SimulatedAdNetworks>().countsOf(network_, format).loads;
 }
 
+void SimulatedNetwork::countRequest(AdFormat format) {
+  ++world_.service<SimulatedAdNetworks>().countsOf(network_, format).requests;
+}
+
+void SimulatedNetwork::noteExtras(AdFormat format, std::map<std::string, std::string> extras) {
+  world_.service<SimulatedAdNetworks>().countsOf(network_, format).lastExtras = std::move(extras);
+}
+
 void SimulatedNetwork::countShow(AdFormat format) {
   ++world_.service<SimulatedAdNetworks>().countsOf(network_, format).shows;
 }
@@ -53,6 +61,7 @@ bool SimulatedNetwork::useUp(AdFormat format, const std::string& unit, uint64_t 
 // A loaded ad is used up by its show, whether it displays or not.
 void SimulatedNetwork::present(AdFormat format, const std::string& unit, uint64_t holder,
                                Show show) {
+  countRequest(format);
   if (!useUp(format, unit, holder)) {
     return soon([failed = std::move(show.failed)] { failed(true); });
   }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -23,7 +24,11 @@ class SimulatedNetwork {
   // --- used by the networks' ad objects
   [[nodiscard]] const AdNetworkSetup& setUp() const;
   void countLoad(AdFormat format);
+  // The game asked to show an ad of that format, whether one was loaded or not.
+  void countRequest(AdFormat format);
   void countShow(AdFormat format);
+  // The extras of the request a load was sent with, as the adapter set them.
+  void noteExtras(AdFormat format, std::map<std::string, std::string> extras);
   // Runs `then` with the step's outcome after its delay of real time; a step that never ends
   // runs nothing.
   void after(const AdStep& step, std::function<void(AdOutcome)> then);
@@ -47,8 +52,12 @@ class SimulatedNetwork {
   void present(AdFormat format, const std::string& unit, uint64_t holder, Show show);
   [[nodiscard]] uint64_t newHolder() { return ++lastHolder_; }
 
+  // The network's banner (the last one made); none before there is one.
+  [[nodiscard]] virtual std::optional<BannerState> banner() const = 0;
+
  protected:
   SimulatedNetwork(engine::World& world, AdNetwork network);
+  ~SimulatedNetwork() = default;
   // Ends the start-up as the set-up says; `then` runs with true when it succeeded.
   void startUp(std::function<void(bool ok)> then);
   [[nodiscard]] engine::World& world() const { return world_; }

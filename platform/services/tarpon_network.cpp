@@ -76,6 +76,7 @@ void TarponNetwork::showRewardedAd(const std::string& unitId) {
 // A banner loads as it is created, and shows once it is both loaded and shown.
 void TarponNetwork::createBanner(const std::string& unitId, AdPosition position) {
   banners_[unitId] = Banner{position, false, false};
+  lastBanner_ = unitId;
   load(AdFormat::Banner, unitId, kSdk, [this, unitId](bool filled) {
     Banner& banner = banners_[unitId];
     if (!filled) return banners.loadFailed.raise(unitId, ErrorCode::NoFill);
@@ -91,6 +92,7 @@ void TarponNetwork::updateBannerPosition(const std::string& unitId, AdPosition p
 }
 
 void TarponNetwork::showBanner(const std::string& unitId) {
+  countRequest(AdFormat::Banner);
   auto it = banners_.find(unitId);
   if (it == banners_.end()) return;
   const bool wasOnScreen = it->second.shown && it->second.loaded;
@@ -115,6 +117,12 @@ bool TarponNetwork::isBannerShown(const std::string& unitId) const {
 
 void TarponNetwork::countBannerIfOnScreen(const Banner& banner, bool wasOnScreen) {
   if (!wasOnScreen && banner.shown && banner.loaded) countShow(AdFormat::Banner);
+}
+
+std::optional<BannerState> TarponNetwork::banner() const {
+  auto it = banners_.find(lastBanner_);
+  if (it == banners_.end()) return std::nullopt;
+  return BannerState{it->second.position, it->second.shown && it->second.loaded};
 }
 
 }  // namespace platform

@@ -72,6 +72,7 @@ class TarponNetwork final : public engine::WorldService, public SimulatedNetwork
   void hideBanner(const std::string& unitId);
   [[nodiscard]] std::optional<AdPosition> bannerPosition(const std::string& unitId) const;
   [[nodiscard]] bool isBannerShown(const std::string& unitId) const;
+  [[nodiscard]] std::optional<BannerState> banner() const override;
 
  private:
   struct Banner {
@@ -84,6 +85,7 @@ class TarponNetwork final : public engine::WorldService, public SimulatedNetwork
 
   std::string sdkKey_;
   std::map<std::string, Banner> banners_;
+  std::string lastBanner_;
 };
 
 }  // namespace platform
