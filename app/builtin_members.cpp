@@ -95,7 +95,22 @@ const Member* findIn(const Member (&table)[N], std::string_view name) {
   return it == std::end(table) ? nullptr : it;
 }
 
+template <class Member, size_t N>
+std::vector<std::string> namesIn(const Member (&table)[N]) {
+  std::vector<std::string> names;
+  for (const Member& m : table) names.emplace_back(m.name);
+  return names;
+}
+
 }  // namespace
+
+std::vector<std::string> builtinObjectMemberNames() {
+  return namesIn(kObjectMembers);
+}
+
+std::vector<std::string> engineMemberNames() {
+  return namesIn(kEngineMembers);
+}
 
 const ObjectMember* findObjectMember(std::string_view name) {
   return findIn(kObjectMembers, name);

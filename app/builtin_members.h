@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/core/world.h"
 
@@ -19,5 +21,7 @@ using EngineMember = BuiltinMember<engine::World>;
 
 [[nodiscard]] const ObjectMember* findObjectMember(std::string_view name);
 [[nodiscard]] const EngineMember* findEngineMember(std::string_view name);
+[[nodiscard]] std::vector<std::string> builtinObjectMemberNames();
+[[nodiscard]] std::vector<std::string> engineMemberNames();
 
 }  // namespace mechshift

@@ -1,6 +1,5 @@
 // Checking: expect and what `until` waits for.
 #include "app/checks.h"
-#include "app/simulated_services.h"
 
 #include <algorithm>
 
@@ -12,7 +11,6 @@
 #include "app/runner.h"
 #include "app/script_args.h"
 #include "app/script_error.h"
-#include "engine/audio/audio_mixer.h"
 #include "engine/store/store.h"
 
 namespace mechshift {
@@ -21,33 +19,16 @@ using engine::Value;
 
 namespace {
 
-Value expected(Script& script, Args& args) {
-  const Value v = script.value(args.next("a value to compare with"));
-  args.end();
-  return v;
-}
-
 std::string quotedText(Script& script, Args& args) {
   const Value v = script.value(args.next("a quoted text"));
   if (v.type != Value::Type::String) args.fail("expects a quoted text, got " + v.describe());
   return v.text;
 }
 
-CheckResult compared(const Value& actual, CompareOp op, const Value& wanted) {
-  return {compareValues(actual, op, wanted), describeValue(actual)};
-}
-
-CheckResult countCheck(size_t count, Args& args) {
-  const CompareOp op = readCompareOp(args, false);
-  const Value n = Value::of(args.integer("a count"));
-  args.end();
-  return compared(Value::of(static_cast<int64_t>(count)), op, n);
-}
-
 CheckResult valueCheck(Script& script, const Token& path, Args& args) {
   const Node node = script.resolve(path);
   const CompareOp op = readCompareOp(args, true);
-  const Value wanted = expected(script, args);
+  const Value wanted = script.rightSide(args);
   if (op == CompareOp::Contains) {
     if (auto entries = script.resolver().elements(node)) {
       const bool found = std::any_of(entries->begin(), entries->end(),
@@ -57,7 +38,8 @@ CheckResult valueCheck(Script& script, const Token& path, Args& args) {
       return {found, fmt::format("[{}]", fmt::join(shown, ", "))};
     }
   }
-  return compared(script.resolver().read(node), op, wanted);
+  const Value actual = script.resolver().read(node);
+  return {compareValues(actual, op, wanted), describeValue(actual)};
 }
 
 Value storeValue(engine::PersistentStore& store, const std::string& key) {
@@ -77,15 +59,15 @@ CheckResult storeCheck(Script& script, Args& args) {
     args.end();
     return {(actual.type != Value::Type::None) == wantPresent, got};
   }
-  const CompareOp op = readCompareOp(args, true);
-  return {compareValues(actual, op, expected(script, args)), got};
+  return {valueCompared(script, actual, args, true).holds, got};
 }
 
 CheckResult logCheck(Script& script, Args& args) {
   const engine::Log& log = script.world().log();
   if (args.takeIf("count")) {
+    const bool fragment = args.takeIf("contains");
     const std::string text = quotedText(script, args);
-    return countCheck(log.count(text), args);
+    return countCheck(script, fragment ? log.countContaining(text) : log.count(text), args);
   }
   const bool fragment = args.takeIf("contains");
   const std::string text = quotedText(script, args);
@@ -93,15 +75,6 @@ CheckResult logCheck(Script& script, Args& args) {
   const bool holds = fragment ? log.contains(text) : log.count(text) > 0;
   return {holds, fmt::format("{} log lines, none {}", log.lines().size(),
                              fragment ? "containing it" : "equal")};
-}
-
-CheckResult playedCheck(Script& script, Args& args) {
-  const std::string clip = args.word("a clip name");
-  const auto* mixer = script.world().findService<engine::AudioMixer>();
-  const size_t plays = mixer ? mixer->countPlays(clip) : 0;
-  if (args.takeIf("count")) return countCheck(plays, args);
-  args.end();
-  return {plays > 0, "0 plays"};
 }
 
 CheckResult urlCheck(Script& script, Args& args) {
@@ -114,13 +87,20 @@ CheckResult urlCheck(Script& script, Args& args) {
           opened.empty() ? "no address opened" : fmt::format("{}", fmt::join(shown, ", "))};
 }
 
-CheckResult adsCheck(Script& script, Args& args) {
-  const AdCountCheck check = parseAdCountCheck(args);
-  const int64_t count = countedAds(script.world(), check);
-  return compared(Value::of(count), check.op, Value::of(check.count));
+}  // namespace
+
+CheckResult valueCompared(Script& script, const Value& actual, Args& args, bool allowContains) {
+  const CompareOp op = readCompareOp(args, allowContains);
+  return {compareValues(actual, op, script.rightSide(args)), describeValue(actual)};
 }
 
-}  // namespace
+CheckResult countCheck(Script& script, size_t count, Args& args) {
+  const Value n = Value::of(static_cast<int64_t>(count));
+  const CompareOp op = readCompareOp(args, false);
+  const Value wanted = script.rightSide(args);
+  if (!wanted.isNumber()) args.fail("expects a count, got " + describeValue(wanted));
+  return {compareValues(n, op, wanted), describeValue(n)};
+}
 
 CompareOp readCompareOp(Args& args, bool allowContains) {
   const char* ops = allowContains ? "== != < <= > >= contains" : "== != < <= > >=";
@@ -140,6 +120,8 @@ CheckResult evaluateCheck(Script& script, Args args) {
     if (first.text == "played") return playedCheck(script, args);
     if (first.text == "url") return urlCheck(script, args);
     if (first.text == "ads") return adsCheck(script, args);
+    if (first.text == "objects") return objectsCheck(script, args);
+    if (first.text == "copies") return copiesCheck(script, args);
   }
   return valueCheck(script, first, args);
 }

@@ -12,6 +12,7 @@
 #include "app/runner.h"
 #include "app/save_command.h"
 #include "app/simulate_command.h"
+#include "app/suggest.h"
 #include "app/view_command.h"
 #include "engine/core/modules.h"
 #include "engine/scene/content_error.h"
@@ -25,6 +26,7 @@ namespace {
 struct Choices {
   std::vector<std::string> files;
   bool echoLog = false;
+  bool withOps = false;
   std::string build = "main";
   std::string scene;
   std::string contentDir = defaultContentDir();
@@ -50,10 +52,7 @@ int listScenes(const Choices& c, std::ostream& out) {
 engine::Scene& loadForTree(engine::World& world, const std::string& scene) {
   engine::SceneManager& scenes = world.scenes();
   if (scene.ends_with(".json")) return scenes.loadNow(scene, scene, -1, engine::LoadMode::Single);
-  if (!scenes.indexOf(scene)) {
-    throw engine::ContentError(
-        fmt::format("no scene named \"{}\" in build {}", scene, scenes.buildName()));
-  }
+  if (!scenes.indexOf(scene)) throw engine::ContentError(unknownScene(scenes, scene));
   scenes.load(scene);
   const std::vector<std::string> errors = world.log().takeEngineErrors();
   if (!errors.empty()) throw engine::ContentError(errors.front());
@@ -64,9 +63,9 @@ engine::Scene& loadForTree(engine::World& world, const std::string& scene) {
 // they are printed after it.
 int printTree(const Choices& c, std::ostream& out) {
   auto world = worldFor(c);
-  printSceneTree(loadForTree(*world, c.scene), out);
+  printSceneTree(loadForTree(*world, c.scene), out, c.withOps);
   const engine::Scene& kept = world->survivorScene();
-  if (!kept.roots().empty()) printSceneTree(kept, out);
+  if (!kept.roots().empty()) printSceneTree(kept, out, c.withOps);
   return 0;
 }
 
@@ -79,7 +78,7 @@ void addContentOption(CLI::App& command, Choices& c) {
 
 void addSubcommands(CLI::App& app, Choices& c) {
   CLI::App* run = app.add_subcommand("run", "Runs scenario scripts, each in a fresh world");
-  run->add_option("FILE", c.files, "Scenario scripts (.scn)")->required();
+  run->add_option("FILE", c.files, "Scenario scripts (.scn), or folders of them")->required();
   run->add_flag("--log", c.echoLog, "Echo the game's debug log to stderr");
   run->add_option("--build", c.build, "The build a script runs unless it names one: main or second")
       ->capture_default_str();
@@ -90,6 +89,7 @@ void addSubcommands(CLI::App& app, Choices& c) {
   tree->add_option("SCENE", c.scene, "A scene name or alias of the build, or a .json file")
       ->required();
   tree->add_option("--build", c.build, "The build: main or second")->capture_default_str();
+  tree->add_flag("--ops", c.withOps, "Lists each component's operations with their parameters");
   for (CLI::App* command : {run, scenes, tree}) addContentOption(*command, c);
   addPlayCommand(app, c.play);
   addSaveCommand(app, c.save);

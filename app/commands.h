@@ -1,6 +1,13 @@
 #pragma once
 
+#include <cstdint>
+#include <optional>
+#include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
+
+#include "engine/text/format.h"
 
 namespace mechshift {
 
@@ -12,6 +19,22 @@ using Command = void (*)(Script& script, Args& args);
 
 // The command a line starts with; null for an unknown word.
 [[nodiscard]] Command findCommand(std::string_view name);
+// Every command word, for "did you mean".
+[[nodiscard]] std::vector<std::string> commandNames();
+
+// The arguments of the commands that take no value read from the world, as the whole-script
+// check reads them before the first line runs; each throws ScriptError for bad ones.
+std::string buildArgs(Args& args);
+std::string contentArgs(Args& args);
+uint64_t seedArgs(Args& args);
+engine::UnixSeconds clockArgs(Args& args);
+double frameArgs(Args& args);
+double loadArgs(Args& args);
+std::optional<std::string> startArgs(Args& args);
+int64_t stepArgs(Args& args);
+double advanceArgs(Args& args);
+bool keyArgs(Args& args);
+std::pair<std::string, float> axisArgs(Args& args);
 
 // World set-up (commands_setup.cpp).
 void buildCommand(Script& script, Args& args);
@@ -23,6 +46,7 @@ void storeCommand(Script& script, Args& args);
 void networkCommand(Script& script, Args& args);
 void remoteCommand(Script& script, Args& args);
 void adsCommand(Script& script, Args& args);
+void loadCommand(Script& script, Args& args);
 
 // Running (commands_run.cpp).
 void startCommand(Script& script, Args& args);
@@ -40,6 +64,7 @@ void keyCommand(Script& script, Args& args);
 void axisCommand(Script& script, Args& args);
 void contactCommand(Script& script, Args& args);
 void collideCommand(Script& script, Args& args);
+void markCommand(Script& script, Args& args);
 
 // Checking (checks.cpp).
 void expectCommand(Script& script, Args& args);

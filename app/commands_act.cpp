@@ -1,4 +1,4 @@
-// Acting: call, press, set, key, axis, contact, collide.
+// Acting: call, press, set, destroy, key, axis, contact, collide, mark.
 #include <fmt/format.h>
 
 #include "app/commands.h"
@@ -94,18 +94,27 @@ void destroyCommand(Script& script, Args& args) {
   script.world().destroy(object);
 }
 
-void keyCommand(Script& script, Args& args) {
+bool keyArgs(Args& args) {
   args.choice({"back"});
   const bool down = args.choice({"down", "up"}) == "down";
   args.end();
-  script.world().input().setBackKey(down);
+  return down;
+}
+
+std::pair<std::string, float> axisArgs(Args& args) {
+  std::string name = args.word("an axis name");
+  const double value = args.number("the axis value");
+  args.end();
+  return {std::move(name), static_cast<float>(value)};
+}
+
+void keyCommand(Script& script, Args& args) {
+  script.world().input().setBackKey(keyArgs(args));
 }
 
 void axisCommand(Script& script, Args& args) {
-  const std::string name = args.word("an axis name");
-  const double value = args.number("the axis value");
-  args.end();
-  script.world().input().setAxis(name, static_cast<float>(value));
+  const auto [name, value] = axisArgs(args);
+  script.world().input().setAxis(name, value);
 }
 
 void contactCommand(Script& script, Args& args) {
@@ -121,6 +130,11 @@ void collideCommand(Script& script, Args& args) {
   SceneObject& b = objectArg(script, args, "the second object");
   args.end();
   script.world().raiseCollisionEnter(a, b);
+}
+
+void markCommand(Script& script, Args& args) {
+  args.end();
+  script.mark();
 }
 
 }  // namespace mechshift

@@ -4,17 +4,9 @@
 #include "app/commands.h"
 #include "app/runner.h"
 #include "app/script_args.h"
+#include "app/spoken.h"
 
 namespace mechshift {
-
-namespace {
-
-// Texts as they are, without quotes; other values as messages show them.
-std::string spoken(const engine::Value& value) {
-  return value.type == engine::Value::Type::String ? value.text : value.describe();
-}
-
-}  // namespace
 
 // Prints its tokens on a line of their own, values read now: say "Points:"
 // {GameManager.currentPoints}

@@ -8,6 +8,7 @@
 #include "app/runner.h"
 #include "app/script_args.h"
 #include "app/script_error.h"
+#include "app/suggest.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/scene_manager.h"
 
@@ -78,14 +79,40 @@ CheckResult checkNow(Script& script, const Args& args) {
   }
 }
 
+// A name the build lacks is refused with the names it has near it.
+void startByName(engine::SceneManager& scenes, const std::string& name) {
+  if (!scenes.indexOf(name)) throw ScriptError(unknownScene(scenes, name));
+  scenes.load(name);
+}
+
 }  // namespace
+
+std::optional<std::string> startArgs(Args& args) {
+  if (args.empty()) return std::nullopt;
+  std::string name = args.word("a scene name, alias or .json file");
+  args.end();
+  return name;
+}
+
+int64_t stepArgs(Args& args) {
+  const int64_t frames = args.empty() ? 1 : args.integer("a number of frames");
+  args.end();
+  if (frames < 0) args.fail("cannot run a negative number of frames");
+  return frames;
+}
+
+double advanceArgs(Args& args) {
+  const double s = seconds(args, "seconds of real time");
+  args.end();
+  return s;
+}
 
 void startCommand(Script& script, Args& args) {
   engine::SceneManager& scenes = script.world().scenes();
-  if (args.empty()) return scenes.load(0);
-  const std::string name = args.word("a scene name, alias or .json file");
-  args.end();
-  if (!name.ends_with(".json")) return scenes.load(name);
+  const std::optional<std::string> asked = startArgs(args);
+  if (!asked) return scenes.load(0);
+  const std::string& name = *asked;
+  if (!name.ends_with(".json")) return startByName(scenes, name);
   try {
     scenes.loadFile(sceneFile(script, args, name).string());
   } catch (const engine::ContentError& e) {
@@ -99,16 +126,12 @@ void restartCommand(Script& script, Args& args) {
 }
 
 void stepCommand(Script& script, Args& args) {
-  const int64_t frames = args.empty() ? 1 : args.integer("a number of frames");
-  args.end();
-  if (frames < 0) args.fail("cannot run a negative number of frames");
+  const int64_t frames = stepArgs(args);
   for (int64_t i = 0; i < frames; ++i) script.frame();
 }
 
 void advanceCommand(Script& script, Args& args) {
-  const double s = seconds(args, "seconds of real time");
-  args.end();
-  runFor(script, args, s);
+  runFor(script, args, advanceArgs(args));
 }
 
 void untilCommand(Script& script, Args& args) {

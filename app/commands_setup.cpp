@@ -39,9 +39,53 @@ std::string storeText(Script& script, Args& args) {
 
 }  // namespace
 
-void buildCommand(Script& script, Args& args) {
-  const std::string build = args.word("a build name such as main");
+std::string buildArgs(Args& args) {
+  std::string build = args.word("a build name such as main");
   args.end();
+  return build;
+}
+
+std::string contentArgs(Args& args) {
+  std::string name = args.word("a content folder");
+  args.end();
+  return name;
+}
+
+uint64_t seedArgs(Args& args) {
+  const int64_t seed = args.integer("a seed");
+  args.end();
+  if (seed < 0) args.fail("a seed cannot be negative");
+  return static_cast<uint64_t>(seed);
+}
+
+engine::UnixSeconds clockArgs(Args& args) {
+  const std::string text = args.word("a time such as 2026-03-01T12:00:00Z");
+  args.end();
+  const auto time = engine::parseDateTime(text);
+  if (!time) args.fail(fmt::format("\"{}\" is no time such as 2026-03-01T12:00:00Z", text));
+  return *time;
+}
+
+double frameArgs(Args& args) {
+  const double seconds = args.number("the seconds of one frame");
+  args.end();
+  if (!(seconds > 0)) args.fail("a frame must last longer than 0 seconds");
+  if (seconds > engine::kLongestFrame) {
+    args.fail(fmt::format("a frame may last {:g} seconds at most", engine::kLongestFrame));
+  }
+  return seconds;
+}
+
+double loadArgs(Args& args) {
+  args.choice({"speed"});
+  const double perFrame = args.number("the progress an asynchronous load makes a frame");
+  args.end();
+  if (!(perFrame > 0) || perFrame > 1) args.fail("a load speed is above 0 and at most 1");
+  return perFrame;
+}
+
+void buildCommand(Script& script, Args& args) {
+  const std::string build = buildArgs(args);
   try {
     script.world().scenes().useBuild(build);
   } catch (const engine::ContentError& e) {
@@ -51,8 +95,7 @@ void buildCommand(Script& script, Args& args) {
 
 // Relative to the script's folder; only before anything was read from the content.
 void contentCommand(Script& script, Args& args) {
-  const std::string name = args.word("a content folder");
-  args.end();
+  const std::string name = contentArgs(args);
   const fs::path dir = fs::absolute(script.folder() / name).lexically_normal();
   if (!fs::is_directory(dir)) args.fail(fmt::format("no folder \"{}\" beside the script", name));
   try {
@@ -65,28 +108,15 @@ void contentCommand(Script& script, Args& args) {
 }
 
 void seedCommand(Script& script, Args& args) {
-  const int64_t seed = args.integer("a seed");
-  args.end();
-  if (seed < 0) args.fail("a seed cannot be negative");
-  script.seed(static_cast<uint64_t>(seed));
+  script.seed(seedArgs(args));
 }
 
 void clockCommand(Script& script, Args& args) {
-  const std::string text = args.word("a time such as 2026-03-01T12:00:00Z");
-  args.end();
-  const auto time = engine::parseDateTime(text);
-  if (!time) args.fail(fmt::format("\"{}\" is no time such as 2026-03-01T12:00:00Z", text));
-  script.world().clock().setUniversalTime(*time);
+  script.world().clock().setUniversalTime(clockArgs(args));
 }
 
 void frameCommand(Script& script, Args& args) {
-  const double seconds = args.number("the seconds of one frame");
-  args.end();
-  if (!(seconds > 0)) args.fail("a frame must last longer than 0 seconds");
-  if (seconds > engine::kLongestFrame) {
-    args.fail(fmt::format("a frame may last {:g} seconds at most", engine::kLongestFrame));
-  }
-  script.world().clock().setFrameSeconds(seconds);
+  script.world().clock().setFrameSeconds(frameArgs(args));
 }
 
 void storeCommand(Script& script, Args& args) {
@@ -107,15 +137,19 @@ void storeCommand(Script& script, Args& args) {
 }
 
 void networkCommand(Script& script, Args& args) {
-  setUpNetwork(script.world(), args);
+  setUpNetwork(setUpsOf(script.world()), args);
 }
 
 void remoteCommand(Script& script, Args& args) {
-  setUpRemote(script.world(), args);
+  setUpRemote(setUpsOf(script.world()), args);
 }
 
 void adsCommand(Script& script, Args& args) {
-  setUpAds(script.world(), args);
+  setUpAds(setUpsOf(script.world()), args);
+}
+
+void loadCommand(Script& script, Args& args) {
+  script.world().scenes().setLoadSpeed(loadArgs(args));
 }
 
 }  // namespace mechshift

@@ -46,7 +46,11 @@ void printMembers(const TypeInfo& type, void* owner, int indent, std::ostream& o
   }
   for (const TypeInfo* t = &type; t != nullptr; t = t->base) {
     for (const engine::PropertyInfo& prop : t->properties) {
-      line(out, indent, fmt::format("{} = {}", prop.name, describeValue(prop.get(owner))));
+      if (prop.copy) {
+        printValue(*prop.type, prop.copy(owner).get(), prop.name, indent, out);
+      } else {
+        line(out, indent, fmt::format("{} = {}", prop.name, describeValue(prop.get(owner))));
+      }
     }
   }
 }
@@ -83,7 +87,26 @@ std::string activity(const engine::SceneObject& o) {
   return o.activeSelf() ? "inactive (parent)" : "inactive";
 }
 
-void printObject(const engine::SceneObject& o, int indent, std::ostream& out) {
+// A parameter by its kind; an enum by the names it takes.
+std::string parameterText(const TypeInfo& type) {
+  if (type.kind != Kind::Enum) return type.name;
+  std::vector<std::string> names;
+  for (const auto& [name, value] : type.enumerators) names.push_back(name);
+  return fmt::format("{}", fmt::join(names, "|"));
+}
+
+void printOps(const TypeInfo& type, int indent, std::ostream& out) {
+  for (const TypeInfo* t = &type; t != nullptr; t = t->base) {
+    for (const engine::OpInfo& op : t->ops) {
+      std::vector<std::string> params;
+      for (const TypeInfo* p : op.params) params.push_back(parameterText(*p));
+      line(out, indent,
+           fmt::format("{}{}({})", op.isStatic ? "static " : "", op.name, fmt::join(params, ", ")));
+    }
+  }
+}
+
+void printObject(const engine::SceneObject& o, int indent, bool withOps, std::ostream& out) {
   line(out, indent,
        fmt::format("{}  [{}]  tag {}  layer {}  position {}  rotation {}  scale {}", o.name(),
                    activity(o), o.tag(), o.layer(), engine::Value::of(o.position()).describe(),
@@ -93,9 +116,10 @@ void printObject(const engine::SceneObject& o, int indent, std::ostream& out) {
     if (c->isDestroyed() || c->typeInfo() == nullptr) continue;
     line(out, indent + 2, ":" + c->typeInfo()->name + (c->isEnabled() ? "" : "  (disabled)"));
     printMembers(*c->typeInfo(), static_cast<void*>(c.get()), indent + 6, out);
+    if (withOps) printOps(*c->typeInfo(), indent + 6, out);
   }
   for (const engine::SceneObject* child : o.children()) {
-    if (!child->isDestroyed()) printObject(*child, indent + 2, out);
+    if (!child->isDestroyed()) printObject(*child, indent + 2, withOps, out);
   }
 }
 
@@ -117,11 +141,11 @@ void printBuild(engine::World& world, std::ostream& out) {
   }
 }
 
-void printSceneTree(const engine::Scene& scene, std::ostream& out) {
+void printSceneTree(const engine::Scene& scene, std::ostream& out, bool withOps) {
   out << fmt::format("scene {} ({}): {}\n", scene.name(), scene.file(),
                      counted(scene.roots().size(), "root object", "root objects"));
   for (const engine::SceneObject* root : scene.roots()) {
-    if (!root->isDestroyed()) printObject(*root, 0, out);
+    if (!root->isDestroyed()) printObject(*root, 0, withOps, out);
   }
 }
 

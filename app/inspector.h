@@ -14,7 +14,8 @@ void printBuild(engine::World& world, std::ostream& out);
 
 // Prints a scene's objects depth first, each with its activity, tag, layer and placement, its
 // components and their fields and properties as the reflection reads them: lists with their
-// counts and entries, records field by field, references as paths, events as listeners.
-void printSceneTree(const engine::Scene& scene, std::ostream& out);
+// counts and entries, records field by field, references as paths, events as listeners; with
+// withOps, each component's operations with their parameters too.
+void printSceneTree(const engine::Scene& scene, std::ostream& out, bool withOps = false);
 
 }  // namespace mechshift

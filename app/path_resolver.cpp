@@ -1,9 +1,14 @@
 #include "app/path_resolver.h"
 
+#include <tuple>
+
 #include <fmt/format.h>
 
 #include "app/builtin_members.h"
+#include "app/path_names.h"
+#include "app/path_nodes.h"
 #include "app/script_error.h"
+#include "app/suggest.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/scene_manager.h"
@@ -15,98 +20,6 @@ using engine::Kind;
 using engine::SceneObject;
 using engine::TypeInfo;
 using engine::Value;
-
-namespace {
-
-// The path up to a step, as messages show it: a very long path is cut short, so that each
-// step costs the same however long the path grows.
-constexpr size_t kMostShown = 200;
-constexpr std::string_view kCut = "...";
-
-std::string shown(std::string where) {
-  if (where.size() > kMostShown) where.replace(kMostShown, std::string::npos, kCut);
-  return where;
-}
-
-std::string past(const std::string& where, std::string_view step) {
-  if (where.size() > kMostShown) return where;  // cut already
-  return shown(where + std::string(step));
-}
-
-Node at(Node::Kind kind, std::string where) {
-  Node n;
-  n.kind = kind;
-  n.where = std::move(where);
-  return n;
-}
-Node missing(std::string where, std::string why) {
-  Node n = at(Node::Kind::Missing, std::move(where));
-  n.why = std::move(why);
-  return n;
-}
-Node objectNode(SceneObject& object, std::string where, Node::Kind kind = Node::Kind::Object) {
-  Node n = at(kind, std::move(where));
-  n.object = &object;
-  return n;
-}
-Node componentNode(Component& component, std::string where) {
-  Node n = at(Node::Kind::Component, std::move(where));
-  n.component = &component;
-  return n;
-}
-Node dataNode(const TypeInfo& type, void* addr, std::string where) {
-  Node n = at(Node::Kind::Data, std::move(where));
-  n.type = &type;
-  n.addr = addr;
-  return n;
-}
-Node computed(Value value, std::string where, std::function<void(const Value&)> setter = {}) {
-  Node n = at(Node::Kind::Computed, std::move(where));
-  n.value = std::move(value);
-  n.setter = std::move(setter);
-  return n;
-}
-
-template <class Owner>
-Node builtin(const BuiltinMember<Owner>& m, Owner& owner, std::string where) {
-  std::function<void(const Value&)> setter;
-  if (m.set) setter = [set = m.set, &owner](const Value& v) { set(owner, v); };
-  return computed(m.get(owner), std::move(where), std::move(setter));
-}
-
-// A field or property of a record or component by name; owner as the reflection wants it.
-std::optional<Node> reflectedMember(const TypeInfo& type, void* owner, const std::string& name,
-                                    const std::string& where) {
-  if (const engine::FieldInfo* field = type.findField(name)) {
-    if (field->secret) throw ScriptError(where + " is a secret: scripts may not read or write it");
-    return dataNode(*field->type, field->address(owner), where);
-  }
-  const engine::PropertyInfo* prop = type.findProperty(name);
-  if (prop == nullptr) return std::nullopt;
-  std::function<void(const Value&)> setter;
-  if (prop->set) setter = [prop, owner](const Value& v) { prop->set(owner, v); };
-  return computed(prop->get(owner), where, std::move(setter));
-}
-
-void* ownerOf(Component& c) {
-  return static_cast<void*>(&c);
-}
-
-// A member of a component: a write through it restores the component's invariants.
-std::optional<Node> componentField(Component& c, const std::string& name,
-                                   const std::string& where) {
-  if (c.typeInfo() == nullptr) return std::nullopt;
-  std::optional<Node> found = reflectedMember(*c.typeInfo(), ownerOf(c), name, where);
-  if (found) found->owner = &c;
-  return found;
-}
-
-bool isList(const Node& node) {
-  return node.kind == Node::Kind::Data &&
-         (node.type->kind == Kind::List || node.type->kind == Kind::Array);
-}
-
-}  // namespace
 
 Node Resolver::resolve(std::string_view text) const {
   return resolve(parseValuePath(text));
@@ -146,7 +59,10 @@ Node Resolver::root(const ValuePath& path, size_t& next) const {
 
 Node Resolver::typeRoot(const ValuePath& path, size_t& next) const {
   const TypeInfo* type = world_.types().find(path.typeName);
-  if (type == nullptr) throw ScriptError(fmt::format("no type named \"{}\"", path.typeName));
+  if (type == nullptr) {
+    throw ScriptError(fmt::format("no type named \"{}\"{}", path.typeName,
+                                  didYouMean(path.typeName, typeNames(world_.types()))));
+  }
   const std::string where = path.typeName + (path.activeOnly ? "!" : "");
   if (!path.steps.empty() && path.steps[0].kind == PathStep::Kind::Member) {
     if (const engine::StaticFieldInfo* s = type->findStatic(path.steps[0].name)) {
@@ -166,18 +82,28 @@ Node Resolver::typeRoot(const ValuePath& path, size_t& next) const {
 }
 
 Node Resolver::objectRoot(const ValuePath& path) const {
+  // The deepest object found on the way, for the names near the one that was not.
+  const SceneObject* deepest = nullptr;
+  size_t found = 0;
   for (engine::Scene* scene : world_.scenes().loadedScenes()) {
-    for (SceneObject* object : scene->roots()) {
-      if (object->isDestroyed() || object->name() != path.objectNames.front()) continue;
-      for (size_t i = 1; object != nullptr && i < path.objectNames.size(); ++i) {
-        object = object->findChild(path.objectNames[i]);
+    for (SceneObject* root : scene->roots()) {
+      if (root->isDestroyed() || root->name() != path.objectNames.front()) continue;
+      SceneObject* object = root;
+      size_t i = 1;
+      for (; i < path.objectNames.size(); ++i) {
+        SceneObject* child = object->findChild(path.objectNames[i]);
+        if (child == nullptr) break;
+        object = child;
       }
-      if (object != nullptr) return objectNode(*object, shown(object->path()));
+      if (i == path.objectNames.size()) return objectNode(*object, shown(object->path()));
+      if (i > found) std::tie(deepest, found) = std::pair(object, i);
     }
   }
   std::string where;
   for (const std::string& name : path.objectNames) where += "/" + name;
-  return missing(shown(where), "no object at " + where);
+  const std::string& lost = path.objectNames[found];
+  return missing(shown(where),
+                 "no object at " + where + didYouMean(lost, objectNames(world_, deepest)));
 }
 
 Node Resolver::apply(const Node& node, const PathStep& step) const {
@@ -236,7 +162,8 @@ Node Resolver::member(const Node& node, const std::string& name) const {
   switch (node.kind) {
     case Node::Kind::Engine:
       if (const EngineMember* m = findEngineMember(name)) return builtin(*m, world_, where);
-      throw ScriptError(fmt::format("engine has no member \"{}\"", name));
+      throw ScriptError(fmt::format("engine has no member \"{}\"{}", name,
+                                    didYouMean(name, engineMemberNames())));
     case Node::Kind::Object:
       return objectMember(*node.object, name, where);
     case Node::Kind::Component:
@@ -246,6 +173,10 @@ Node Resolver::member(const Node& node, const std::string& name) const {
     case Node::Kind::Children:
       if (name == "count") return computed(Value::of(int64_t(node.object->childCount())), where);
       break;
+    case Node::Kind::Keyed:
+      if (auto entry = node.keyed->get(node.addr, name)) return computed(*entry, where);
+      throw ScriptError(fmt::format("{} has no entry \"{}\"{}", node.where, name,
+                                    didYouMean(name, node.keyed->keys(node.addr))));
     default:
       break;
   }
@@ -261,8 +192,10 @@ Node Resolver::objectMember(SceneObject& object, const std::string& name,
     if (c->isDestroyed()) continue;
     if (auto found = componentField(*c, name, where)) return *found;
   }
-  throw ScriptError(fmt::format(
-      "{} has no member \"{}\" (no built-in, nor a field of its components)", object.path(), name));
+  throw ScriptError(
+      fmt::format("{} has no member \"{}\" (no built-in, nor a field of its "
+                  "components){}",
+                  object.path(), name, didYouMean(name, objectMemberNames(object))));
 }
 
 Node Resolver::componentMember(Component& component, const std::string& name,
@@ -285,13 +218,17 @@ Node Resolver::dataMember(const Node& node, const std::string& name) const {
   if (node.type->kind == Kind::Event && name == "raised") {
     return computed(Value::of(static_cast<int64_t>(node.type->raiseCount(node.addr))), where);
   }
+  if (node.type->kind == Kind::Event && name == "listeners") {
+    return computed(Value::of(static_cast<int64_t>(node.type->listenerCount(node.addr))), where);
+  }
   if (node.type->kind == Kind::Record) {
     if (auto found = reflectedMember(*node.type, node.addr, name, where)) {
       found->owner = node.owner;
+      if (!found->copy) found->copy = node.copy;
       return *found;
     }
-    throw ScriptError(
-        fmt::format("{} ({}) has no field \"{}\"", node.where, node.type->name, name));
+    throw ScriptError(fmt::format("{} ({}) has no field \"{}\"{}", node.where, node.type->name,
+                                  name, didYouMean(name, memberNames(*node.type))));
   }
   throw ScriptError(fmt::format("{} is a {} value without members", node.where, node.type->name));
 }
@@ -309,6 +246,7 @@ Node Resolver::index(const Node& node, size_t i) const {
   if (i < n) {
     Node entry = dataNode(*node.type->element, node.type->at(node.addr, i), where);
     entry.owner = node.owner;
+    entry.copy = node.copy;
     return entry;
   }
   return missing(where, fmt::format("{} has {} entries", node.where, n));
@@ -317,7 +255,8 @@ Node Resolver::index(const Node& node, size_t i) const {
 Node Resolver::componentOf(const Node& node, const std::string& typeName) const {
   const TypeInfo* type = world_.types().find(typeName);
   if (type == nullptr || type->kind != Kind::Component) {
-    throw ScriptError(fmt::format("no component type named \"{}\"", typeName));
+    throw ScriptError(fmt::format("no component type named \"{}\"{}", typeName,
+                                  didYouMean(typeName, typeNames(world_.types()))));
   }
   SceneObject& object = objectOf(node);
   const std::string where = past(node.where, ":" + typeName);
@@ -362,6 +301,7 @@ Value Resolver::read(const Node& node) const {
 void Resolver::write(const Node& node, const Value& value) const {
   try {
     if (node.kind == Node::Kind::Computed && node.setter) return node.setter(value);
+    if (node.copy) throw ScriptError(node.where + " is read only: it is a view of its owner");
     if (node.kind == Node::Kind::Data && !isList(node) && node.type->kind != Kind::Record) {
       engine::assignValue(world_, *node.type, node.addr, value);
       if (node.owner && node.owner->typeInfo()) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,14 +14,16 @@ namespace mechshift {
 // What a value path, or its part up to a step, names. Pointers are valid until the world
 // next changes; a node is used at once and dropped.
 struct Node {
-  enum class Kind { Missing, Engine, Object, Component, Data, Computed, Children };
+  enum class Kind { Missing, Engine, Object, Component, Data, Computed, Children, Keyed };
   Kind kind = Kind::Missing;
   std::string where;                                 // the path up to here, for messages
   std::string why;                                   // Missing: why nothing is there
   engine::SceneObject* object = nullptr;             // Object, Children
   engine::Component* component = nullptr;            // Component
   const engine::TypeInfo* type = nullptr;            // Data: the type of the value at addr
-  void* addr = nullptr;                              // Data
+  void* addr = nullptr;                              // Data; Keyed: the owner
+  std::shared_ptr<void> copy;                        // Data inside a view: read only
+  const engine::KeyedInfo* keyed = nullptr;          // Keyed
   engine::Component* owner = nullptr;                // Data: the component holding it, if any
   engine::Value value;                               // Computed
   std::function<void(const engine::Value&)> setter;  // Computed; empty when read-only

@@ -1,14 +1,20 @@
 #include "app/runner.h"
 
+#include <algorithm>
 #include <fstream>
 #include <ostream>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>
 
+#include "app/arithmetic.h"
 #include "app/commands.h"
 #include "app/script_args.h"
+#include "app/script_check.h"
 #include "app/script_error.h"
+#include "app/spoken.h"
+#include "app/suggest.h"
+#include "engine/audio/audio_mixer.h"
 #include "engine/core/modules.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store.h"
@@ -20,7 +26,8 @@ namespace {
 
 std::vector<std::string> readLines(const std::string& file) {
   std::ifstream in(file, std::ios::binary);
-  if (!in || std::filesystem::is_directory(file)) throw ScriptError("cannot be read");
+  if (std::filesystem::is_directory(file)) throw ScriptError("a folder without .scn scripts");
+  if (!in) throw ScriptError("cannot be read");
   std::vector<std::string> lines;
   for (std::string line; std::getline(in, line);) lines.push_back(std::move(line));
   // A byte order mark is not part of the first command.
@@ -45,40 +52,58 @@ Tally runOne(const std::string& file, std::ostream& out, const RunOptions& optio
   }
 }
 
+std::string counted(const Tally& tally) {
+  return fmt::format("{} passed, {} failed", tally.passed, tally.failed);
+}
+
+// Files as given; a folder stands for its .scn files in name order (an empty one for itself,
+// which then cannot be read).
+std::vector<std::string> scriptsIn(const std::vector<std::string>& files) {
+  std::vector<std::string> scripts;
+  for (const std::string& file : files) {
+    std::error_code error;
+    if (!std::filesystem::is_directory(file, error)) {
+      scripts.push_back(file);
+      continue;
+    }
+    std::vector<std::string> inside;
+    for (const auto& entry : std::filesystem::directory_iterator(file, error)) {
+      if (entry.path().extension() == ".scn" && !entry.is_directory(error)) {
+        inside.push_back(entry.path().string());
+      }
+    }
+    std::sort(inside.begin(), inside.end());
+    if (inside.empty()) inside.push_back(file);
+    scripts.insert(scripts.end(), inside.begin(), inside.end());
+  }
+  return scripts;
+}
+
+const std::pair<std::string_view, Command> kCommands[] = {
+    {"build", buildCommand},     {"content", contentCommand}, {"seed", seedCommand},
+    {"clock", clockCommand},     {"frame", frameCommand},     {"store", storeCommand},
+    {"network", networkCommand}, {"remote", remoteCommand},   {"ads", adsCommand},
+    {"start", startCommand},     {"restart", restartCommand}, {"step", stepCommand},
+    {"advance", advanceCommand}, {"until", untilCommand},     {"call", callCommand},
+    {"press", pressCommand},     {"set", setCommand},         {"destroy", destroyCommand},
+    {"key", keyCommand},         {"axis", axisCommand},       {"contact", contactCommand},
+    {"collide", collideCommand}, {"expect", expectCommand},   {"say", sayCommand},
+    {"mark", markCommand},       {"load", loadCommand},       {"autopilot", autopilotCommand},
+};
+
 }  // namespace
 
 Command findCommand(std::string_view name) {
-  static const std::pair<std::string_view, Command> kCommands[] = {
-      {"build", buildCommand},
-      {"content", contentCommand},
-      {"seed", seedCommand},
-      {"clock", clockCommand},
-      {"frame", frameCommand},
-      {"store", storeCommand},
-      {"network", networkCommand},
-      {"remote", remoteCommand},
-      {"ads", adsCommand},
-      {"start", startCommand},
-      {"restart", restartCommand},
-      {"step", stepCommand},
-      {"advance", advanceCommand},
-      {"until", untilCommand},
-      {"call", callCommand},
-      {"press", pressCommand},
-      {"set", setCommand},
-      {"destroy", destroyCommand},
-      {"key", keyCommand},
-      {"axis", axisCommand},
-      {"contact", contactCommand},
-      {"collide", collideCommand},
-      {"expect", expectCommand},
-      {"say", sayCommand},
-      {"autopilot", autopilotCommand},
-  };
   for (const auto& [word, command] : kCommands) {
     if (word == name) return command;
   }
   return nullptr;
+}
+
+std::vector<std::string> commandNames() {
+  std::vector<std::string> names;
+  for (const auto& [word, command] : kCommands) names.emplace_back(word);
+  return names;
 }
 
 Script::Script(std::ostream& out, std::string file, const RunOptions& options, FrameHook afterFrame)
@@ -115,13 +140,20 @@ void Script::restart() {
   std::unique_ptr<engine::World> next = launch(old.config().contentDir, old.scenes().buildName());
   next->clock().setFrameSeconds(old.clock().frameSeconds());
   next->clock().setUniversalTime(old.clock().universalTime());
+  next->scenes().setLoadSpeed(old.scenes().loadSpeed());
   platform::carrySimulatedSetUp(old, *next);
   world_ = std::move(next);
+  markedPlays_ = 0;
+}
+
+void Script::mark() {
+  markedPlays_ = world_->service<engine::AudioMixer>().plays().size();
 }
 
 Tally Script::run() {
   try {
     const std::vector<std::string> lines = readLines(file_);
+    checkScript(lines, world_->types(), lineNumber_);
     for (lineNumber_ = 1; lineNumber_ <= lines.size(); ++lineNumber_) {
       runLine(lines[lineNumber_ - 1]);
     }
@@ -139,7 +171,10 @@ void Script::runLine(const std::string& line) {
   command_ = writtenCommand(line, tokens);
   const Token& first = tokens.front();
   const Command command = first.kind == Token::Kind::Name ? findCommand(first.text) : nullptr;
-  if (command == nullptr) throw ScriptError(fmt::format("unknown command {}", first.written()));
+  if (command == nullptr) {
+    throw ScriptError(fmt::format("unknown command {}{}", first.written(),
+                                  didYouMean(first.text, commandNames())));
+  }
   Args args(first.text, std::span<const Token>(tokens).subspan(1));
   command(*this, args);
   reportLoggedErrors();
@@ -166,11 +201,16 @@ void Script::fail(const std::string& got) {
 
 engine::Value Script::value(const Token& token) const {
   const Resolver paths = resolver();
-  if (token.kind == Token::Kind::Substitution) return paths.read(paths.resolve(token.text));
-  if (token.kind == Token::Kind::Name && token.text.starts_with('/')) {
-    return paths.read(paths.resolve(token.text));
-  }
+  const auto read = [&paths](const std::string& path) { return paths.read(paths.resolve(path)); };
+  if (token.kind == Token::Kind::Substitution) return read(token.text);
+  if (token.isObjectPath()) return read(token.text);
+  if (token.kind == Token::Kind::String) return engine::Value::of(interpolated(token.text, read));
   return token.literal();
+}
+
+engine::Value Script::rightSide(Args& args) const {
+  if (args.empty()) args.fail("expects a value to compare with");
+  return evaluateArithmetic(args.rest(), [this](const Token& t) { return value(t); });
 }
 
 Node Script::resolve(const Token& token) const {
@@ -182,9 +222,16 @@ Node Script::resolve(const Token& token) const {
 
 int runScripts(const std::vector<std::string>& files, std::ostream& out, const RunOptions& options,
                const FrameHook& afterFrame) {
+  const std::vector<std::string> scripts = scriptsIn(files);
+  const bool several = scripts.size() > 1;
   Tally total;
-  for (const std::string& file : files) total += runOne(file, out, options, afterFrame);
-  out << fmt::format("{} passed, {} failed\n", total.passed, total.failed);
+  for (const std::string& file : scripts) {
+    if (several) out << fmt::format("== {}\n", file);
+    const Tally tally = runOne(file, out, options, afterFrame);
+    if (several) out << fmt::format("== {}: {}\n", file, counted(tally));
+    total += tally;
+  }
+  out << counted(total) << '\n';
   return total.failed == 0 ? 0 : 1;
 }
 

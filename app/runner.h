@@ -15,6 +15,8 @@
 
 namespace mechshift {
 
+class Args;
+
 // Checks counted over scripts: expectations, `until`s, presses that failed, and one
 // failure for each script stopped by an error.
 struct Tally {
@@ -58,9 +60,16 @@ class Script {
   // through first, with the same build, content, seed, frame length and simulated services;
   // universal time goes on. No scene is loaded until the next start.
   void restart();
+  // Starts a new window for `expect played order`: the plays from now on.
+  void mark();
+  [[nodiscard]] size_t markedPlays() const { return markedPlays_; }
 
   // A token as a value: a literal, a {VALUE-PATH} read now, or an object path such as /Canvas.
+  // A quoted text has its {VALUE-PATH}s read into it.
   [[nodiscard]] engine::Value value(const Token& token) const;
+  // The rest of a check's arguments as the value it compares with: one value, or arithmetic
+  // on numbers (`{GameManager.levelReward} * 2 + 1000`).
+  [[nodiscard]] engine::Value rightSide(Args& args) const;
   // The value path a token names (a bare word or a quoted one).
   [[nodiscard]] Node resolve(const Token& token) const;
 
@@ -92,7 +101,8 @@ class Script {
   std::unique_ptr<engine::World> world_;
   Tally tally_;
   size_t lineNumber_ = 0;
-  std::string command_;  // the current command as written
+  size_t markedPlays_ = 0;  // the audio mixer's plays before the last mark
+  std::string command_;     // the current command as written
   std::function<void()> beforeFrame_;
 };
 

@@ -25,6 +25,10 @@ struct Token {
 
   // Numbers, booleans, none, names and strings as loosely typed values (not substitutions).
   [[nodiscard]] engine::Value literal() const;
+  // A bare word naming an object by its path (/Canvas/Panel); a "/" alone divides.
+  [[nodiscard]] bool isObjectPath() const {
+    return kind == Kind::Name && text.size() > 1 && text.front() == '/';
+  }
   // How the token was written, for messages.
   [[nodiscard]] std::string written() const;
 };

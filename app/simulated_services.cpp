@@ -1,32 +1,33 @@
 #include "app/simulated_services.h"
 
-#include "app/checks.h"
 #include "app/script_args.h"
 #include "app/script_error.h"
 #include "engine/core/world.h"
+#include "platform/services/anonymous_sign_in.h"
 #include "platform/services/reachability.h"
 #include "platform/services/remote_config.h"
+#include "platform/services/services_core.h"
 
 namespace mechshift {
-
-namespace {
 
 using platform::AdFormat;
 using platform::AdNetwork;
 using platform::AdOutcome;
 using platform::AdStep;
 
-AdNetwork network(Args& args) {
+AdNetwork readNetwork(Args& args) {
   const std::string n = args.choice({"first", "second", "third"});
   return n == "first" ? AdNetwork::First : n == "second" ? AdNetwork::Second : AdNetwork::Third;
 }
 
-AdFormat format(Args& args) {
+AdFormat readFormat(Args& args) {
   const std::string f = args.choice({"banner", "interstitial", "rewarded", "appopen"});
   if (f == "banner") return AdFormat::Banner;
   if (f == "interstitial") return AdFormat::Interstitial;
   return f == "rewarded" ? AdFormat::Rewarded : AdFormat::AppOpen;
 }
+
+namespace {
 
 AdOutcome outcome(const std::string& word) {
   static const std::map<std::string, AdOutcome> kOutcomes = {{"ok", AdOutcome::Ok},
@@ -50,21 +51,35 @@ AdStep step(Args& args, std::initializer_list<std::string_view> outcomes, double
 
 }  // namespace
 
-int64_t countedAds(engine::World& world, const AdCountCheck& check) {
-  const platform::AdCounts& counts =
-      world.service<platform::SimulatedAdNetworks>().countsOf(check.network, check.format);
-  return check.shows ? counts.shows : counts.loads;
+ServiceSetUps setUpsOf(engine::World& world) {
+  return {world.service<platform::Reachability>().setUp,
+          world.service<platform::RemoteConfigService>().setUp,
+          world.service<platform::ServicesCore>().setUp,
+          world.service<platform::AnonymousSignIn>().setUp,
+          world.service<platform::SimulatedAdNetworks>().setUp};
 }
 
-void setUpNetwork(engine::World& world, Args& args) {
-  world.service<platform::Reachability>().setUp.reachable = args.choice({"on", "off"}) == "on";
+void setUpNetwork(const ServiceSetUps& setUps, Args& args) {
+  setUps.reachability.reachable = args.choice({"on", "off"}) == "on";
   args.end();
 }
 
-void setUpRemote(engine::World& world, Args& args) {
+namespace {
+
+// `remote core fail|ok`, `remote signin fail|ok`: whether that service fails to start.
+void setUpRemoteStart(const ServiceSetUps& setUps, const std::string& what, Args& args) {
+  const bool fails = args.choice({"fail", "ok"}) == "fail";
+  args.end();
+  (what == "core" ? setUps.core.fails : setUps.signIn.fails) = fails;
+}
+
+}  // namespace
+
+void setUpRemote(const ServiceSetUps& setUps, Args& args) {
   using Origin = platform::RemoteConfigService::Origin;
-  auto& remote = world.service<platform::RemoteConfigService>().setUp;
-  const std::string what = args.choice({"origin", "int", "bool", "clear"});
+  auto& remote = setUps.remote;
+  const std::string what = args.choice({"origin", "int", "bool", "clear", "core", "signin"});
+  if (what == "core" || what == "signin") return setUpRemoteStart(setUps, what, args);
   if (what == "origin") {
     const std::string o = args.choice({"remote", "cached", "default"});
     remote.origin = o == "remote"   ? Origin::Remote
@@ -82,27 +97,18 @@ void setUpRemote(engine::World& world, Args& args) {
   args.end();
 }
 
-void setUpAds(engine::World& world, Args& args) {
-  platform::AdNetworkSetup& net = world.service<platform::SimulatedAdNetworks>().of(network(args));
+void setUpAds(const ServiceSetUps& setUps, Args& args) {
+  platform::AdNetworkSetup& net = setUps.ads.networks[static_cast<size_t>(readNetwork(args))];
   if (args.takeIf("init")) {
     net.init = step(args, {"ok", "fail", "never"}, 0.1);
     return;
   }
-  const AdFormat f = format(args);
+  const AdFormat f = readFormat(args);
   if (args.choice({"load", "show"}) == "load") {
     net.load[f] = step(args, {"ok", "fail"}, 0.5);
   } else {
     net.show[f] = step(args, {"complete", "skip", "fail"}, 1.0);
   }
-}
-
-AdCountCheck parseAdCountCheck(Args& args) {
-  AdCountCheck check{network(args), format(args), false, CompareOp::Equal, 0};
-  check.shows = args.choice({"shows", "loads"}) == "shows";
-  check.op = readCompareOp(args, false);
-  check.count = args.integer("a count");
-  args.end();
-  return check;
 }
 
 }  // namespace mechshift

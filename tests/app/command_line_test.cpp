@@ -42,6 +42,8 @@ TEST(RunnerCommandLine, ListsBuildsAndPrintsSceneTrees) {
       {{"tree", "Menu", "--build", "second", "--content", kTestContent}, "    :Button"},
       {{"tree", MECHSHIFT_TEST_DIR "/scenarios/files/loose.json", "--content", kTestContent},
        "      count = 77"},
+      {{"tree", "Demo", "--ops", "--content", kTestContent}, "      Add(int)\n"},
+      {{"tree", "Demo", "--ops", "--content", kTestContent}, "      static "},
   };
   for (const auto& c : cases) {
     const Result r = commandLine(c.words);
@@ -57,6 +59,15 @@ TEST(RunnerCommandLine, TreeNeverPrintsASecret) {
   EXPECT_EQ(r.status, 0) << r.err;
   EXPECT_NE(r.out.find("      tarponSdkKey = (secret)\n"), std::string::npos) << r.out;
   EXPECT_EQ(r.out.find("placeholder-tarpon-sdk-key"), std::string::npos) << r.out;
+}
+
+// Operations are listed only when asked for.
+TEST(RunnerCommandLine, TreeListsOperationsOnlyWithOps) {
+  EXPECT_EQ(commandLine({"tree", "Demo", "--content", kTestContent}).out.find("Add(int)"),
+            std::string::npos);
+  const Result r = commandLine({"tree", "Menu", "--ops"});
+  EXPECT_NE(r.out.find("      SetTrigger(string)\n"), std::string::npos) << r.out;
+  EXPECT_NE(r.out.find("      PlayOnLayer(string, int)\n"), std::string::npos) << r.out;
 }
 
 TEST(RunnerCommandLine, ComplainsOnStandardErrorWithAFailingStatus) {
@@ -115,8 +126,8 @@ TEST(RunnerCommandLine, RunStartsScriptsInTheBuildItIsGiven) {
   const std::string plain = folder.write("plain.scn", "start\nexpect engine.scene == \"Menu\"\n");
   const std::string named =
       folder.write("named.scn", "build main\nstart\nexpect engine.scene == \"Demo\"\n");
-  EXPECT_EQ(commandLine({"run", "--build", "second", "--content", kTestContent, plain, named}).out,
-            "2 passed, 0 failed\n");
+  EXPECT_TRUE(commandLine({"run", "--build", "second", "--content", kTestContent, plain, named})
+                  .out.ends_with("\n2 passed, 0 failed\n"));
   EXPECT_EQ(commandLine({"run", "--content", kTestContent, plain}).status, 1);
 }
 

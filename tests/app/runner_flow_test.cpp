@@ -5,8 +5,10 @@
 #include "app/script_args.h"
 #include "app/simulated_services.h"
 #include "engine/core/modules.h"
+#include "platform/services/anonymous_sign_in.h"
 #include "platform/services/reachability.h"
 #include "platform/services/remote_config.h"
+#include "platform/services/services_core.h"
 #include "tests/app/script_folder.h"
 
 namespace mechshift {
@@ -130,11 +132,25 @@ TEST(RunnerScenes, SceneFileErrorsNameTheFileAndThePlace) {
 TEST(RunnerScenes, AScriptThatCannotBeReadIsOneFailure) {
   ScriptFolder folder;
   const std::string missing = folder.path("missing.scn");
-  const std::string folderItself = folder.path("");
-  EXPECT_EQ(ScriptFolder::run({missing, folderItself}).output,
-            fmt::format("ERROR {}:0: cannot be read\nERROR {}:0: cannot be read\n"
-                        "0 passed, 2 failed\n",
-                        missing, folderItself));
+  const std::string empty = folder.path("");
+  EXPECT_EQ(ScriptFolder::run({missing, empty}).output,
+            fmt::format("== {0}\nERROR {0}:0: cannot be read\n== {0}: 0 passed, 1 failed\n"
+                        "== {1}\nERROR {1}:0: a folder without .scn scripts\n"
+                        "== {1}: 0 passed, 1 failed\n0 passed, 2 failed\n",
+                        missing, empty));
+}
+
+// A folder runs its scripts in name order, and nothing else of it.
+TEST(RunnerScenes, AFolderRunsItsScriptsInNameOrder) {
+  ScriptFolder folder;
+  const std::string b = folder.write("b.scn", "expect engine.frame == 1\n");
+  const std::string a = folder.write("a.scn", "expect engine.frame == 0\n");
+  folder.write("notes.txt", "not a script\n");
+  EXPECT_EQ(ScriptFolder::run({folder.path("")}).output,
+            fmt::format("== {0}\n== {0}: 1 passed, 0 failed\n"
+                        "== {1}\nFAIL {1}:1: expect engine.frame == 1 (got 0)\n"
+                        "== {1}: 0 passed, 1 failed\n1 passed, 1 failed\n",
+                        a, b));
 }
 
 TEST(RunnerServices, SimulatedServiceVerbsRejectBadArguments) {
@@ -152,7 +168,8 @@ TEST(RunnerServices, SimulatedServiceVerbsRejectBadArguments) {
       {"ads first init ok after", "ads: expects seconds after \"after\""},
       {"ads first init ok after -1", "ads: a delay cannot be negative"},
       {"ads first init ok later", "ads: does not take later"},
-      {"expect ads first banner views == 1", "expects shows or loads, got views"},
+      {"expect ads first banner views == 1",
+       "expects shows or loads or requests or request, got views"},
       {"expect ads first banner shows contains 1",
        "expects a comparison (== != < <= > >=), got contains"},
   };
@@ -183,10 +200,10 @@ TEST(RunnerServices, FillTheWorldsSimulatedServices) {
   engine::WorldConfig config;
   config.modules = engine::linkedModules();
   engine::World world(config);
-  const auto apply = [&](void (*setUp)(engine::World&, Args&), const char* line) {
+  const auto apply = [&](void (*setUp)(const ServiceSetUps&, Args&), const char* line) {
     const std::vector<Token> tokens = lexLine(line);
     Args args("verb", tokens);
-    setUp(world, args);
+    setUp(setUpsOf(world), args);
   };
   apply(setUpNetwork, "off");
   apply(setUpRemote, "origin default");
@@ -194,6 +211,10 @@ TEST(RunnerServices, FillTheWorldsSimulatedServices) {
   apply(setUpRemote, "bool Sale true");
   apply(setUpAds, "second init never");
   apply(setUpAds, "second rewarded show skip after 2.5");
+  apply(setUpRemote, "core fail");
+  apply(setUpRemote, "signin fail");
+  EXPECT_TRUE(world.service<platform::ServicesCore>().setUp.fails);
+  EXPECT_TRUE(world.service<platform::AnonymousSignIn>().setUp.fails);
   EXPECT_FALSE(world.service<platform::Reachability>().isReachable());
   const auto& remote = world.service<platform::RemoteConfigService>().setUp;
   EXPECT_EQ(remote.origin, platform::RemoteConfigService::Origin::Default);

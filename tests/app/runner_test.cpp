@@ -31,12 +31,14 @@ TEST(RunnerReport, SummaryCountsOverAllScriptsAndSetsTheExitStatus) {
   const std::string good = folder.write("good.scn", "expect engine.frame == 0\nstep\n");
   const std::string also = folder.write("also.scn", "step 2\nexpect engine.frame == 2\n");
   const std::string bad = folder.write("bad.scn", "expect engine.frame == 1\n");
-  EXPECT_EQ(ScriptFolder::run({good, also}).output, "2 passed, 0 failed\n");
   EXPECT_EQ(ScriptFolder::run({good, also}).status, 0);
   const auto mixed = ScriptFolder::run({good, bad, also});
-  EXPECT_EQ(mixed.output, fmt::format("FAIL {}:1: expect engine.frame == 1 (got 0)\n"
+  EXPECT_EQ(mixed.output, fmt::format("== {0}\n== {0}: 1 passed, 0 failed\n"
+                                      "== {1}\nFAIL {1}:1: expect engine.frame == 1 (got 0)\n"
+                                      "== {1}: 0 passed, 1 failed\n"
+                                      "== {2}\n== {2}: 1 passed, 0 failed\n"
                                       "2 passed, 1 failed\n",
-                                      bad));
+                                      good, bad, also));
   EXPECT_EQ(mixed.status, 1);
   EXPECT_EQ(ScriptFolder::run({}).output, "0 passed, 0 failed\n");
   EXPECT_EQ(ScriptFolder::run({}).status, 0);
@@ -53,7 +55,7 @@ TEST(RunnerReport, EachScriptStartsInAFreshWorld) {
                                           "expect engine.clock == \"2026-01-01T00:00:00Z\"\n"
                                           "expect DemoCounter.exists == false\n"
                                           "expect DemoCounter.totalAdds == 0\n");
-  EXPECT_EQ(ScriptFolder::run({first, second}).output, "6 passed, 0 failed\n");
+  EXPECT_TRUE(ScriptFolder::run({first, second}).output.ends_with("\n6 passed, 0 failed\n"));
 }
 
 TEST(RunnerErrors, ErrorLinesOfGameCodeNeverStopAScript) {
@@ -82,10 +84,10 @@ TEST(RunnerErrors, AnErrorStopsTheScriptAndCountsOneFailure) {
       {"expect /Nope.name == 1", "/Nope.name names nothing: no object at /Nope"},
       {"expect Nope.x == 1", "no type named \"Nope\""},
       {"expect DemoCounter.count ~ 3", "expects a comparison (== != < <= > >= contains), got ~"},
-      {"expect DemoCounter.count == 3 4", "expect: does not take 4"},
+      {"expect DemoCounter.count == 3 4", "arithmetic: 4 at column 31 expected + - * / or the end"},
       {"expect DemoCounter.count", "expect: expects a comparison (== != < <= > >= contains)"},
       {"expect played click count", "expect: expects a comparison"},
-      {"expect played click count == x", "expect: expects a count (a whole number), got x"},
+      {"expect played click count == x", "expect: expects a count, got x"},
       {"expect /Canvas/CountLabel.text < \"b\"", "cannot be ordered"},
       {"seed abc", "seed: expects a seed (a whole number), got abc"},
       {"seed -1", "seed: a seed cannot be negative"},

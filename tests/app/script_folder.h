@@ -55,6 +55,13 @@ class ScriptFolder {
     return run({write(name, text)});
   }
 
+  // Writes one script and runs it alone on the game's own content.
+  Outcome runGameText(const std::string& text) const {
+    std::ostringstream out;
+    const int status = runScripts({write("t.scn", text)}, out, RunOptions{});
+    return {out.str(), status};
+  }
+
  private:
   std::filesystem::path dir_;
 };
