@@ -361,7 +361,7 @@ void Db::exec(const char* sql, const char* context) {
   if (rc != SQLITE_OK) fail(rc, context);
 }
 
-void Db::bindText(sqlite3_stmt* stmt, int index, const std::string& text) {
+void Db::bindText(sqlite3_stmt* stmt, int index, std::string_view text) {
   const int rc =
       sqlite3_bind_text64(stmt, index, text.data(), text.size(), SQLITE_STATIC, SQLITE_UTF8);
   if (rc != SQLITE_OK) fail(rc, "cannot write");
@@ -389,7 +389,8 @@ void Db::put(const std::string& key, const Value& value) {
 void Db::putAside(const std::string& key, const Value& value) {
   bindText(putAside_.get(), 1, key);
   bindValue(putAside_.get(), 2, value);
-  bindText(putAside_.get(), 5, "written over by a value of the other type");
+  static constexpr std::string_view kWrittenOver = "written over by a value of the other type";
+  bindText(putAside_.get(), 5, kWrittenOver);
   run(putAside_.get());
 }
 

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/store/store_value.h"
@@ -87,7 +88,9 @@ class Db {
   [[nodiscard]] Statement prepare(const char* sql, const char* context);
   [[nodiscard]] int queryInt(const char* sql);
   void exec(const char* sql, const char* context);
-  void bindText(sqlite3_stmt* stmt, int index, const std::string& text);
+  // Bound without a copy: the text must outlive the statement's next step.
+  void bindText(sqlite3_stmt* stmt, int index, std::string_view text);
+  void bindText(sqlite3_stmt* stmt, int index, std::string&& text) = delete;
   void bindValue(sqlite3_stmt* stmt, int kindIndex, const Value& value);
   void put(const std::string& key, const Value& value);
   void putAside(const std::string& key, const Value& value);

@@ -68,7 +68,8 @@ TEST_F(InterfaceLayout, ALayoutAnchorsAnElementToItsCorner) {
   layout.size = {200, 200};
   layout.margin = {40, 40};
   layout.key = "Space";
-  const DrawnWidget& w = drawn(layOutInterface(world, kWindow), "/Canvas/Hud/FireButton");
+  const auto all = layOutInterface(world, kWindow);
+  const DrawnWidget& w = drawn(all, "/Canvas/Hud/FireButton");
   const float scale = kWindow.y / 1080.0f;
   EXPECT_NEAR(w.rect.x + w.rect.w, kWindow.x - 40 * scale, 0.01f);
   EXPECT_NEAR(w.rect.y + w.rect.h, kWindow.y - 40 * scale, 0.01f);
