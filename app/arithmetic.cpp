@@ -44,8 +44,9 @@ std::vector<Token> splitParentheses(std::span<const Token> tokens) {
 // Recursive descent: sum := product (("+"|"-") product)*; product := atom (("*"|"/") atom)*.
 class Calculation {
  public:
-  Calculation(std::vector<Token> tokens, const OperandReader& operand)
-      : tokens_(std::move(tokens)), operand_(operand) {}
+  // With formOnly, operators are checked and not applied: values read are stand-ins.
+  Calculation(std::vector<Token> tokens, const OperandReader& operand, bool formOnly = false)
+      : tokens_(std::move(tokens)), operand_(operand), formOnly_(formOnly) {}
 
   Value run() {
     const Value v = sum();
@@ -56,12 +57,12 @@ class Calculation {
  private:
   Value sum() {
     Value v = product();
-    while (const char op = takeOperator("+-")) v = apply(v, op, product());
+    while (const char op = takeOperator("+-")) v = combine(v, op, product());
     return v;
   }
   Value product() {
     Value v = atom();
-    while (const char op = takeOperator("*/")) v = apply(v, op, atom());
+    while (const char op = takeOperator("*/")) v = combine(v, op, atom());
     return v;
   }
   Value atom() {
@@ -92,6 +93,9 @@ class Calculation {
     ++next_;
     return t.text[0];
   }
+  Value combine(const Value& a, char op, const Value& b) const {
+    return formOnly_ ? a : apply(a, op, b);
+  }
   static Value apply(const Value& a, char op, const Value& b) {
     const bool whole = a.type == Value::Type::Int && b.type == Value::Type::Int && op != '/';
     if (whole) return Value::of(wholeResult(a.integer, op, b.integer));
@@ -113,6 +117,7 @@ class Calculation {
 
   std::vector<Token> tokens_;
   const OperandReader& operand_;
+  bool formOnly_ = false;
   size_t next_ = 0;
 };
 
@@ -121,6 +126,16 @@ class Calculation {
 Value evaluateArithmetic(std::span<const Token> tokens, const OperandReader& operand) {
   if (tokens.size() == 1) return operand(tokens.front());
   return Calculation(splitParentheses(tokens), operand).run();
+}
+
+void checkArithmetic(std::span<const Token> tokens) {
+  if (tokens.size() == 1) return;
+  // What is read from the world stands in as a number; literals are what they are.
+  const OperandReader standIn = [](const Token& t) {
+    const bool read = t.kind == Token::Kind::Substitution || t.isObjectPath();
+    return read ? Value::of(int64_t{0}) : t.literal();
+  };
+  (void)Calculation(splitParentheses(tokens), standIn, true).run();
 }
 
 }  // namespace mechshift

@@ -19,4 +19,8 @@ using OperandReader = std::function<engine::Value(const Token&)>;
 [[nodiscard]] engine::Value evaluateArithmetic(std::span<const Token> tokens,
                                                const OperandReader& operand);
 
+// Checks that tokens have that form without reading any value path; literals that are no
+// number, and misplaced operators or parentheses, throw as evaluateArithmetic would.
+void checkArithmetic(std::span<const Token> tokens);
+
 }  // namespace mechshift

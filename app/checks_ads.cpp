@@ -23,42 +23,56 @@ Value positionValue(platform::AdPosition position) {
 }
 
 // `banner position OP V`, `banner onscreen OP true|false`; no banner: none, not on screen.
-CheckResult bannerCheck(Script& script, AdNetwork network, Args& args) {
-  const auto banner = platform::bannerOf(script.world(), network);
-  if (args.choice({"position", "onscreen"}) == "position") {
-    return valueCompared(script, banner ? positionValue(banner->position) : Value::none(), args,
-                         false);
-  }
-  return valueCompared(script, Value::of(banner && banner->onScreen), args, false);
+Evaluation readBannerCheck(AdNetwork network, Args& args) {
+  const bool position = args.choice({"position", "onscreen"}) == "position";
+  const Comparison compared = readComparison(args, false);
+  return [network, position, compared](Script& script) {
+    const auto banner = platform::bannerOf(script.world(), network);
+    if (position) {
+      return valueCompared(script, banner ? positionValue(banner->position) : Value::none(),
+                           compared);
+    }
+    return valueCompared(script, Value::of(banner && banner->onScreen), compared);
+  };
+}
+
+const platform::AdCounts& countsOf(Script& script, AdNetwork network, AdFormat format) {
+  return script.world().service<platform::SimulatedAdNetworks>().countsOf(network, format);
 }
 
 // `request extra KEY OP VALUE`: an extra of the last load's request; none when it had none.
-CheckResult extraCheck(Script& script, const platform::AdCounts& counts, Args& args) {
+Evaluation readExtraCheck(AdNetwork network, AdFormat format, Args& args) {
   args.choice({"extra"});
-  const std::string key = args.key("the name of an extra such as npa");
-  auto it = counts.lastExtras.find(key);
-  const Value extra = it == counts.lastExtras.end() ? Value::none() : Value::of(it->second);
-  return valueCompared(script, extra, args, true);
+  std::string key = args.key("the name of an extra such as npa");
+  const Comparison compared = readComparison(args, true);
+  return [network, format, key = std::move(key), compared](Script& script) {
+    const platform::AdCounts& counts = countsOf(script, network, format);
+    auto it = counts.lastExtras.find(key);
+    const Value extra = it == counts.lastExtras.end() ? Value::none() : Value::of(it->second);
+    return valueCompared(script, extra, compared);
+  };
 }
 
 }  // namespace
 
-CheckResult adsCheck(Script& script, Args& args) {
+Evaluation readAdsCheck(Args& args) {
   const AdNetwork network = readNetwork(args);
   const AdFormat format = readFormat(args);
   const Token* next = args.peek();
   if (format == AdFormat::Banner && next &&
       (next->text == "position" || next->text == "onscreen")) {
-    return bannerCheck(script, network, args);
+    return readBannerCheck(network, args);
   }
-  const platform::AdCounts& counts =
-      script.world().service<platform::SimulatedAdNetworks>().countsOf(network, format);
   const std::string what = args.choice({"shows", "loads", "requests", "request"});
-  if (what == "request") return extraCheck(script, counts, args);
-  const int64_t n = what == "shows"   ? counts.shows
-                    : what == "loads" ? counts.loads
-                                      : counts.requests;
-  return countCheck(script, static_cast<size_t>(n), args);
+  if (what == "request") return readExtraCheck(network, format, args);
+  const Comparison compared = readComparison(args, false);
+  return [network, format, what, compared, args](Script& script) {
+    const platform::AdCounts& counts = countsOf(script, network, format);
+    const int64_t n = what == "shows"   ? counts.shows
+                      : what == "loads" ? counts.loads
+                                        : counts.requests;
+    return countCheck(script, static_cast<size_t>(n), compared, args);
+  };
 }
 
 }  // namespace mechshift

@@ -54,48 +54,65 @@ std::vector<std::string> firstPlays(const Plays& plays, size_t from,
   return order;
 }
 
-CheckResult playedOrderCheck(Script& script, Args& args) {
+Evaluation readPlayedOrderCheck(Args& args) {
   std::vector<std::string> clips;
   while (!args.empty()) clips.push_back(args.word("a clip name"));
   if (clips.size() < 2) args.fail("played order: expects two clips or more");
-  const std::vector<std::string> order = firstPlays(playsOf(script), script.markedPlays(), clips);
-  const std::string got = order.empty() ? "none of them played since the mark"
-                                        : fmt::format("{}", fmt::join(order, " "));
-  return {order == clips, got};
+  return [clips = std::move(clips)](Script& script) -> CheckResult {
+    const std::vector<std::string> order = firstPlays(playsOf(script), script.markedPlays(), clips);
+    const std::string got = order.empty() ? "none of them played since the mark"
+                                          : fmt::format("{}", fmt::join(order, " "));
+    return {order == clips, got};
+  };
+}
+
+// Objects whose name, as match reads it, is the name read, counted and compared.
+template <class NameOf>
+Evaluation readNamedCount(Args& args, std::string name, NameOf nameOf) {
+  const Comparison compared = readComparison(args, false);
+  return [name = std::move(name), nameOf, compared, args](Script& script) {
+    const size_t n = countObjects(script.world(),
+                                  [&](const engine::SceneObject& o) { return nameOf(o) == name; });
+    return countCheck(script, n, compared, args);
+  };
 }
 
 }  // namespace
 
-CheckResult objectsCheck(Script& script, Args& args) {
-  const std::string name = args.word("an object name");
-  return countCheck(
-      script,
-      countObjects(script.world(), [&](const engine::SceneObject& o) { return o.name() == name; }),
-      args);
+Evaluation readObjectsCheck(Args& args) {
+  std::string name = args.word("an object name");
+  return readNamedCount(
+      args, std::move(name),
+      [](const engine::SceneObject& o) -> const std::string& { return o.name(); });
 }
 
 // A template is named as scene files name it, with or without its "@".
-CheckResult copiesCheck(Script& script, Args& args) {
+Evaluation readCopiesCheck(Args& args) {
   std::string name = args.word("a template name");
   if (name.starts_with('@')) name.erase(0, 1);
-  return countCheck(
-      script,
-      countObjects(script.world(),
-                   [&](const engine::SceneObject& o) { return o.templateName() == name; }),
-      args);
+  return readNamedCount(
+      args, std::move(name),
+      [](const engine::SceneObject& o) -> const std::string& { return o.templateName(); });
 }
 
-CheckResult playedCheck(Script& script, Args& args) {
-  if (args.takeIf("order")) return playedOrderCheck(script, args);
-  const std::string clip = args.word("a clip name");
+Evaluation readPlayedCheck(Args& args) {
+  if (args.takeIf("order")) return readPlayedOrderCheck(args);
+  std::string clip = args.word("a clip name");
   const bool audibleOnly = args.takeIf("audible");
-  const Plays& plays = playsOf(script);
-  const size_t n = static_cast<size_t>(std::count_if(plays.begin(), plays.end(), [&](auto& p) {
-    return p.clip == clip && (p.audible || !audibleOnly);
-  }));
-  if (args.takeIf("count")) return countCheck(script, n, args);
-  args.end();
-  return {n > 0, audibleOnly ? "0 audible plays" : "0 plays"};
+  std::optional<Comparison> compared;
+  if (args.takeIf("count")) {
+    compared = readComparison(args, false);
+  } else {
+    args.end();
+  }
+  return [clip = std::move(clip), audibleOnly, compared, args](Script& script) -> CheckResult {
+    const Plays& plays = playsOf(script);
+    const size_t n = static_cast<size_t>(std::count_if(plays.begin(), plays.end(), [&](auto& p) {
+      return p.clip == clip && (p.audible || !audibleOnly);
+    }));
+    if (compared) return countCheck(script, n, *compared, args);
+    return {n > 0, audibleOnly ? "0 audible plays" : "0 plays"};
+  };
 }
 
 }  // namespace mechshift

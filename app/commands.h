@@ -1,18 +1,21 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "engine/reflect/value.h"
 #include "engine/text/format.h"
 
 namespace mechshift {
 
 class Script;
 class Args;
+struct Token;
 
 // A script command: takes its arguments from args, acts on the script's world.
 using Command = void (*)(Script& script, Args& args);
@@ -33,8 +36,20 @@ double loadArgs(Args& args);
 std::optional<std::string> startArgs(Args& args);
 int64_t stepArgs(Args& args);
 double advanceArgs(Args& args);
+// Seconds of `within` (taken off the end of args), having read the check left in args.
+double untilArgs(Args& args);
 bool keyArgs(Args& args);
 std::pair<std::string, float> axisArgs(Args& args);
+
+// `store int|str|delete|clear ...`: its value is checked when value gives one (before the run,
+// only for a token that reads nothing from the world).
+struct StoreWrite {
+  std::string what;
+  std::string key;
+  std::optional<engine::Value> value;
+};
+using StoreValueReader = std::function<std::optional<engine::Value>(const Token&)>;
+StoreWrite storeArgs(Args& args, const StoreValueReader& value);
 
 // World set-up (commands_setup.cpp).
 void buildCommand(Script& script, Args& args);

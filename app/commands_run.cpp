@@ -134,10 +134,17 @@ void advanceCommand(Script& script, Args& args) {
   runFor(script, args, advanceArgs(args));
 }
 
-void untilCommand(Script& script, Args& args) {
+double untilArgs(Args& args) {
   const double within = withinSeconds(args);
   if (args.empty()) args.fail("expects what to wait for, as after expect");
-  checkNow(script, args);  // a badly written check is an error before any frame runs
+  Args check = args;
+  (void)readCheck(check);
+  return within;
+}
+
+void untilCommand(Script& script, Args& args) {
+  const double within = untilArgs(args);
+  checkNow(script, args);  // a check that cannot be evaluated is an error before any frame runs
   const double start = script.world().clock().realTime();
   CheckResult last;
   do {

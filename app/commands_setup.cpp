@@ -21,8 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int storeInt(Script& script, Args& args) {
-  const engine::Value v = script.value(args.next("a whole number"));
+int storeInt(const Args& args, const engine::Value& v) {
   if (v.type != engine::Value::Type::Int || v.integer < std::numeric_limits<int>::min() ||
       v.integer > std::numeric_limits<int>::max()) {
     args.fail("expects a whole number that fits the store, got " + v.describe());
@@ -30,11 +29,9 @@ int storeInt(Script& script, Args& args) {
   return static_cast<int>(v.integer);
 }
 
-std::string storeText(Script& script, Args& args) {
-  const engine::Value v = script.value(args.next("a quoted text"));
+void storeText(const Args& args, const engine::Value& v) {
   if (v.type != engine::Value::Type::String)
     args.fail("expects a quoted text, got " + v.describe());
-  return v.text;
 }
 
 }  // namespace
@@ -119,21 +116,31 @@ void frameCommand(Script& script, Args& args) {
   script.world().clock().setFrameSeconds(frameArgs(args));
 }
 
+StoreWrite storeArgs(Args& args, const StoreValueReader& value) {
+  StoreWrite write{args.choice({"int", "str", "delete", "clear"}), {}, {}};
+  if (write.what != "clear") write.key = args.key("a key");
+  if (write.what == "int" || write.what == "str") {
+    const bool whole = write.what == "int";
+    write.value = value(args.next(whole ? "a whole number" : "a quoted text"));
+    if (write.value && whole) (void)storeInt(args, *write.value);
+    if (write.value && !whole) storeText(args, *write.value);
+  }
+  args.end();
+  return write;
+}
+
 void storeCommand(Script& script, Args& args) {
   engine::PersistentStore& store = script.world().store();
-  const std::string what = args.choice({"int", "str", "delete", "clear"});
-  if (what == "int") {
-    const std::string key = args.key("a key");
-    store.setInt(key, storeInt(script, args));
-  } else if (what == "str") {
-    const std::string key = args.key("a key");
-    store.setString(key, storeText(script, args));
-  } else if (what == "delete") {
-    store.deleteKey(args.key("a key"));
+  const StoreWrite write = storeArgs(args, [&](const Token& t) { return script.value(t); });
+  if (write.what == "int") {
+    store.setInt(write.key, static_cast<int>(write.value->integer));
+  } else if (write.what == "str") {
+    store.setString(write.key, write.value->text);
+  } else if (write.what == "delete") {
+    store.deleteKey(write.key);
   } else {
     store.clear();
   }
-  args.end();
 }
 
 void networkCommand(Script& script, Args& args) {

@@ -208,9 +208,8 @@ engine::Value Script::value(const Token& token) const {
   return token.literal();
 }
 
-engine::Value Script::rightSide(Args& args) const {
-  if (args.empty()) args.fail("expects a value to compare with");
-  return evaluateArithmetic(args.rest(), [this](const Token& t) { return value(t); });
+engine::Value Script::rightSide(std::span<const Token> tokens) const {
+  return evaluateArithmetic(tokens, [this](const Token& t) { return value(t); });
 }
 
 Node Script::resolve(const Token& token) const {

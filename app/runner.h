@@ -4,6 +4,7 @@
 #include <functional>
 #include <iosfwd>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -67,9 +68,9 @@ class Script {
   // A token as a value: a literal, a {VALUE-PATH} read now, or an object path such as /Canvas.
   // A quoted text has its {VALUE-PATH}s read into it.
   [[nodiscard]] engine::Value value(const Token& token) const;
-  // The rest of a check's arguments as the value it compares with: one value, or arithmetic
-  // on numbers (`{GameManager.levelReward} * 2 + 1000`).
-  [[nodiscard]] engine::Value rightSide(Args& args) const;
+  // The right side of a check as the value it compares with: one value, or arithmetic on
+  // numbers (`{GameManager.levelReward} * 2 + 1000`).
+  [[nodiscard]] engine::Value rightSide(std::span<const Token> tokens) const;
   // The value path a token names (a bare word or a quoted one).
   [[nodiscard]] Node resolve(const Token& token) const;
 

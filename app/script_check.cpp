@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "app/checks.h"
 #include "app/commands.h"
 #include "app/path_names.h"
 #include "app/script_args.h"
@@ -40,6 +41,16 @@ void checkSetUp(Args& args) {
   setUp(scratch.refs(), args);
 }
 
+// A store value that reads nothing from the world is known before the run.
+void checkStore(Args& args) {
+  (void)storeArgs(args, [](const Token& t) -> std::optional<engine::Value> {
+    const bool reads = t.kind == Token::Kind::Substitution || t.isObjectPath() ||
+                       (t.kind == Token::Kind::String && t.text.find('{') != std::string::npos);
+    if (reads) return std::nullopt;
+    return t.literal();
+  });
+}
+
 const std::pair<std::string_view, ArgsCheck> kArgsChecks[] = {
     {"build", [](Args& a) { (void)buildArgs(a); }},
     {"content", [](Args& a) { (void)contentArgs(a); }},
@@ -54,6 +65,9 @@ const std::pair<std::string_view, ArgsCheck> kArgsChecks[] = {
     {"axis", [](Args& a) { (void)axisArgs(a); }},
     {"restart", [](Args& a) { a.end(); }},
     {"mark", [](Args& a) { a.end(); }},
+    {"expect", [](Args& a) { (void)readCheck(a); }},
+    {"until", [](Args& a) { (void)untilArgs(a); }},
+    {"store", checkStore},
     {"network", checkSetUp<setUpNetwork>},
     {"remote", checkSetUp<setUpRemote>},
     {"ads", checkSetUp<setUpAds>},
