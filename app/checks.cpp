@@ -2,6 +2,7 @@
 #include "app/checks.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

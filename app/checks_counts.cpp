@@ -1,5 +1,6 @@
 // Checking what the engine counts: objects, copies of templates, sounds played.
 #include <algorithm>
+#include <optional>
 
 #include <fmt/format.h>
 #include <fmt/ranges.h>

@@ -1,6 +1,7 @@
 // World set-up: build, seed, clock, frame, store, and the simulated services.
 #include <filesystem>
 #include <limits>
+#include <optional>
 
 #include <fmt/format.h>
 
