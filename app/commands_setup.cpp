@@ -22,12 +22,11 @@ namespace fs = std::filesystem;
 
 namespace {
 
-int storeInt(const Args& args, const engine::Value& v) {
+void storeInt(const Args& args, const engine::Value& v) {
   if (v.type != engine::Value::Type::Int || v.integer < std::numeric_limits<int>::min() ||
       v.integer > std::numeric_limits<int>::max()) {
     args.fail("expects a whole number that fits the store, got " + v.describe());
   }
-  return static_cast<int>(v.integer);
 }
 
 void storeText(const Args& args, const engine::Value& v) {
@@ -123,7 +122,7 @@ StoreWrite storeArgs(Args& args, const StoreValueReader& value) {
   if (write.what == "int" || write.what == "str") {
     const bool whole = write.what == "int";
     write.value = value(args.next(whole ? "a whole number" : "a quoted text"));
-    if (write.value && whole) (void)storeInt(args, *write.value);
+    if (write.value && whole) storeInt(args, *write.value);
     if (write.value && !whole) storeText(args, *write.value);
   }
   args.end();
