@@ -24,8 +24,9 @@ std::unique_ptr<engine::World> launchWorld(const Launch& launch, uint64_t seed) 
   world->clock().setFrameSeconds(launch.setup.frameSeconds);
   world->clock().setUniversalTime(launch.universalTime);
   auto& remote = world->service<platform::RemoteConfigService>().setUp;
-  for (const auto& [key, value] : launch.setup.road.remote) {
-    std::visit([&remote, &key](auto v) { remote.values[key] = v; }, value);
+  for (const auto& entry : launch.setup.road.remote) {
+    const auto& key = entry.first;  // clang 14 cannot capture a structured binding
+    std::visit([&remote, &key](auto v) { remote.values[key] = v; }, entry.second);
   }
   return world;
 }
