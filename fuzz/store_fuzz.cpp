@@ -75,12 +75,18 @@ void write(PersistentStore& store, Contents& expected, Reader& in) {
   }
 }
 
+// Writing a key over with the other type warns by design (the old value is kept aside);
+// any other warning is a fault.
+void onlyTypeChanges(const std::string& warning) {
+  if (warning.find("is written over as") == std::string::npos) std::abort();
+}
+
 void writesReadBack(const fuzz::FuzzFolder& folder, Reader& in) {
   const std::string path = folder.path("writes.db");
   folder.clear("writes.db");
   Contents expected;
   {
-    PersistentStore store(path, [](const std::string&) { std::abort(); });
+    PersistentStore store(path, onlyTypeChanges);
     while (!in.done()) write(store, expected, in);
     if (readBack(store) != expected) std::abort();
   }
