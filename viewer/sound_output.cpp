@@ -22,13 +22,13 @@ bool isPlainName(const std::string& name) {
 
 // The file as mono floats at the output's rate, or empty.
 std::vector<float> readWave(const std::string& file) {
-  SDL_AudioSpec spec;
+  SDL_AudioSpec wave;
   Uint8* data = nullptr;
   Uint32 length = 0;
-  if (SDL_LoadWAV(file.c_str(), &spec, &data, &length) == nullptr) return {};
+  if (SDL_LoadWAV(file.c_str(), &wave, &data, &length) == nullptr) return {};
   SDL_AudioCVT convert;
   std::vector<float> samples;
-  if (SDL_BuildAudioCVT(&convert, spec.format, spec.channels, spec.freq, AUDIO_F32SYS, 1,
+  if (SDL_BuildAudioCVT(&convert, wave.format, wave.channels, wave.freq, AUDIO_F32SYS, 1,
                         kSampleRate) >= 0) {
     std::vector<Uint8> buffer(static_cast<size_t>(length) * convert.len_mult);
     std::copy(data, data + length, buffer.begin());
