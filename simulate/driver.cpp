@@ -89,21 +89,38 @@ void Driver::pressOrFail(std::string_view path) {
   if (!press(path)) throw SimError(fmt::format("cannot press {}", path));
 }
 
-engine::Component& Driver::component(std::string_view typeName) const {
+const TypeInfo& Driver::componentType(std::string_view typeName) const {
   const TypeInfo* type = world_.types().find(typeName);
   if (type == nullptr || type->kind != Kind::Component) {
     throw SimError(fmt::format("no component type named {}", typeName));
   }
+  return *type;
+}
+
+engine::Component& Driver::component(std::string_view typeName) const {
+  const TypeInfo& type = componentType(typeName);
   for (engine::Component* c : world_.componentsInOrder()) {
-    if (!c->isDestroyed() && type->fromComponent(c) != nullptr) return *c;
+    if (!c->isDestroyed() && type.fromComponent(c) != nullptr) return *c;
   }
   throw SimError(fmt::format("no live {}", typeName));
 }
 
+std::vector<engine::Component*> Driver::components(std::string_view typeName) const {
+  const TypeInfo& type = componentType(typeName);
+  std::vector<engine::Component*> found;
+  for (engine::Component* c : world_.componentsInOrder()) {
+    if (!c->isDestroyed() && type.fromComponent(c) != nullptr) found.push_back(c);
+  }
+  return found;
+}
+
 engine::Value Driver::read(std::string_view typeName, const std::vector<FieldStep>& steps) const {
-  engine::Component& c = component(typeName);
+  return read(component(typeName), steps);
+}
+
+engine::Value Driver::read(engine::Component& c, const std::vector<FieldStep>& steps) const {
   Place at{c.typeInfo(), &c};
-  std::string where(typeName);
+  std::string where(c.typeInfo()->name);
   for (const FieldStep& step : steps) {
     at = follow(at, step, where);
     where += std::holds_alternative<size_t>(step) ? fmt::format("[{}]", std::get<size_t>(step))

@@ -32,7 +32,11 @@ class Driver {
 
   // The first live component whose type is typeName or derives from it.
   [[nodiscard]] engine::Component& component(std::string_view typeName) const;
+  // Every live component of the type or derived from it, in order.
+  [[nodiscard]] std::vector<engine::Component*> components(std::string_view typeName) const;
   [[nodiscard]] engine::Value read(std::string_view typeName,
+                                   const std::vector<FieldStep>& steps) const;
+  [[nodiscard]] engine::Value read(engine::Component& component,
                                    const std::vector<FieldStep>& steps) const;
   engine::Value call(std::string_view typeName, std::string_view op,
                      const std::vector<engine::Value>& args);
@@ -45,6 +49,7 @@ class Driver {
 
  private:
   void frame();
+  [[nodiscard]] const engine::TypeInfo& componentType(std::string_view typeName) const;
   engine::World& world_;
 };
 

@@ -6,6 +6,7 @@
 #include <fmt/format.h>
 
 #include "autopilot/autopilot.h"
+#include "simulate/kill_count.h"
 #include "simulate/sim_error.h"
 
 namespace simulate {
@@ -39,8 +40,11 @@ Outcome playByAutopilot(Game& game, const Launch& launch, int level) {
   const double frame = clock.frameSeconds();
   clock.setFrameSeconds(kPilotFrame);
   const double start = clock.realTime();
+  const KillsRoad& killsRoad = game.road().kills;
+  KillCount kills(killsRoad, launch.setup.model.kinds);
   const bool ended = d.until(
       [&] {
+        if (killsRoad.known()) kills.look(d);
         if (d.shown(r.winScreen) || d.shown(r.failScreen) ||
             d.read(r.controller, {r.gameOver}).boolean)
           return true;
@@ -55,7 +59,9 @@ Outcome playByAutopilot(Game& game, const Launch& launch, int level) {
   Outcome out;
   out.won = d.read(r.controller, {r.health}).asNumber() > 0;  // the end screen has the last word
   out.tenths = static_cast<int>(std::lround((clock.realTime() - start) * 10));
-  out.kills.assign(launch.setup.model.kinds.size(), -1);
+  // Without the road to the game's enemies, kills are not known at this fidelity.
+  out.kills =
+      killsRoad.known() ? kills.byKind() : std::vector<int>(launch.setup.model.kinds.size(), -1);
   out.points = static_cast<int>(d.read(r.controller, {r.points}).asNumber());
   const double hp = d.read(r.controller, {r.health}).asNumber();
   const double full = d.read(r.controller, {r.maxHealth}).asNumber();

@@ -49,7 +49,6 @@ bool watchVideo(Game& game, DayTally& day) {
   d.pressOrFail(r.watch);
   // A network with nothing to show pays nothing: the wait simply runs out.
   d.until([&] { return game.coins() != before; }, 4);
-  day.videoCoins += game.coins() - before;
   ++day.videos;
   return game.coins() != before;
 }
@@ -91,7 +90,6 @@ void playLevels(Game& game, const Launch& launch, int count, engine::Random& hab
     const int64_t before = game.coins();
     Attempt attempt = playOne(game, launch, habits);
     attempt.reward = game.coins() - before;
-    day.levelCoins += attempt.reward;
     ++day.attempts;
     day.wins += attempt.won ? 1 : 0;
     state.failuresInRow = attempt.won ? 0 : state.failuresInRow + 1;

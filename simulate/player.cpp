@@ -18,9 +18,10 @@ int64_t launchTime(const Setup& setup, int day, int session, int sessions, engin
 }
 
 std::vector<int64_t> dayRow(int id, int day, const DayTally& t, const PlayerState& s) {
-  std::vector<int64_t> row = {id,           day,          t.sessions,   t.attempts, t.wins,
-                              s.level,      s.coins,      s.characters, s.streak,   t.dailyCoins,
-                              t.levelCoins, t.videoCoins, t.otherCoins, t.spent,    t.videos};
+  std::vector<int64_t> row = {id,      day,     t.sessions,   t.attempts, t.wins,
+                              s.level, s.coins, s.characters, s.streak};
+  row.insert(row.end(), t.coins.begin(), t.coins.end());
+  row.push_back(t.videos);
   for (const auto& network : t.adShows) row.insert(row.end(), network.begin(), network.end());
   row.push_back(s.stopped ? 1 : 0);
   return row;
@@ -38,10 +39,10 @@ std::vector<int64_t> attemptRow(int id, const Attempt& a) {
 }  // namespace
 
 std::vector<std::string> dayColumns() {
-  std::vector<std::string> columns = {"player",      "day",         "sessions",    "attempts",
-                                      "wins",        "level",       "coins",       "characters",
-                                      "streak",      "coins_daily", "coins_level", "coins_video",
-                                      "coins_other", "coins_spent", "videos"};
+  std::vector<std::string> columns = {"player", "day",   "sessions",   "attempts", "wins",
+                                      "level",  "coins", "characters", "streak"};
+  for (const char* source : kCoinColumns) columns.push_back(std::string("coins_") + source);
+  columns.push_back("videos");
   for (const char* network : kNetworks) {
     for (const char* format : kFormats)
       columns.push_back(std::string("ads_") + network + "_" + format);

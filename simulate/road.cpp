@@ -74,6 +74,8 @@ Road readRoad(const JsonFile& f) {
   readLevel(f, road.level);
   road.keys = {f.text("/keys/coins"), f.text("/keys/unlocked"), f.text("/keys/level"),
                f.text("/keys/streak"), f.text("/keys/owned")};
+  road.ledger = readCoinLedger(f);
+  road.kills = readKillsRoad(f);
   return road;
 }
 

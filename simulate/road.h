@@ -5,7 +5,9 @@
 #include <variant>
 #include <vector>
 
+#include "simulate/coin_ledger.h"
 #include "simulate/driver.h"
+#include "simulate/kill_count.h"
 
 namespace simulate {
 
@@ -37,6 +39,8 @@ struct Road {
   struct Keys {
     std::string coins, unlocked, level, streak, owned;
   } keys;
+  CoinLedger ledger;  // of every coin balance; keys.coins is the one levels pay into
+  KillsRoad kills;
 };
 
 [[nodiscard]] Road readRoad(const JsonFile& file);

@@ -41,14 +41,12 @@ void reachMenu(Game& game) {
   d.frames(1);
 }
 
-void dailyReward(Game& game, const Profile& profile, engine::Random& habits, DayTally& day) {
+void dailyReward(Game& game, const Profile& profile, engine::Random& habits) {
   const Road::Daily& r = game.road().daily;
   Driver& d = game.driver();
   if (!d.shown(r.panel)) return;
   if (habits.value() < profile.claim) {
-    const int64_t before = game.coins();
     d.pressOrFail(r.claim);
-    day.dailyCoins += game.coins() - before;
     d.press(r.closeClaim);
   }
   d.press(r.close);
@@ -56,7 +54,7 @@ void dailyReward(Game& game, const Profile& profile, engine::Random& habits, Day
 
 // Browses to the first character not owned yet and buys it when the habit says so and the
 // coins allow; plays the best one owned.
-void shop(Game& game, const Profile& profile, engine::Random& habits, DayTally& day) {
+void shop(Game& game, const Profile& profile, engine::Random& habits) {
   const Road::Shop& r = game.road().shop;
   Driver& d = game.driver();
   game.awaitShown(r.next, 3);
@@ -68,13 +66,11 @@ void shop(Game& game, const Profile& profile, engine::Random& habits, DayTally& 
   if (shown + 1 < r.characters) {
     d.pressOrFail(r.right);
     ++shown;
-    const int64_t before = game.coins();
     if (habits.value() < profile.buy) d.press(r.buy);
     if (!game.owns(shown)) {
       d.pressOrFail(r.left);
       --shown;
     }
-    day.spent += before - game.coins();
   }
   d.pressOrFail(r.next);
 }
@@ -103,10 +99,10 @@ void countAds(engine::World& world, DayTally& day) {
   }
 }
 
-void noteProgress(const Game& game, PlayerState& state) {
+void noteProgress(Game& game, PlayerState& state) {
   const Road& r = game.road();
   state.level = game.stored(r.keys.unlocked);
-  state.coins = game.coins();
+  state.coins = r.ledger.total(game.world().store());
   state.streak = game.stored(r.keys.streak);
   state.characters = 0;
   for (int c = 0; c < r.shop.characters; ++c) state.characters += game.owns(c) ? 1 : 0;
@@ -124,22 +120,17 @@ void playLaunch(const Launch& launch, engine::Random& habits, PlayerState& state
     game.world().store().setInt(game.road().keys.unlocked, launch.openLevel);
   engine::Random adDraws(seed);
   applyAdFill(game.world(), launch.setup.adFill, adDraws);
-  const int64_t start = game.coins();
-  const DayTally before = day;
   reachMenu(game);
-  dailyReward(game, profile, habits, day);
+  dailyReward(game, profile, habits);
   game.driver().pressOrFail(game.road().play);
-  shop(game, profile, habits, day);
+  shop(game, profile, habits);
   toLevel(game);
   playLevels(game, launch, std::max(1, countOf(profile.levelsPerSession, habits)), habits, state,
              day, attempts);
   countAds(game.world(), day);
   noteProgress(game, state);
+  game.road().ledger.tally(game.world().store(), state.ledgerRead, day.coins);
   ++day.sessions;
-  const int64_t accounted = (day.dailyCoins - before.dailyCoins) +
-                            (day.levelCoins - before.levelCoins) +
-                            (day.videoCoins - before.videoCoins) - (day.spent - before.spent);
-  day.otherCoins += game.coins() - start - accounted;
 }
 
 }  // namespace simulate

@@ -6,6 +6,7 @@
 
 #include "engine/core/random.h"
 #include "simulate/ad_fill.h"
+#include "simulate/coin_ledger.h"
 #include "simulate/profile.h"
 #include "simulate/setup.h"
 
@@ -14,7 +15,7 @@ namespace simulate {
 // What one player did on one day, added up over its launches.
 struct DayTally {
   int sessions = 0, attempts = 0, wins = 0, videos = 0;
-  int64_t dailyCoins = 0, levelCoins = 0, videoCoins = 0, otherCoins = 0, spent = 0;
+  CoinFlows coins{};  // from the save's ledger
   std::array<std::array<int64_t, kFormats.size()>, kNetworks.size()> adShows{};
 };
 
@@ -24,7 +25,8 @@ struct PlayerState {
   bool stopped = false;
   // As the store held them when the last launch closed.
   int level = 1, characters = 1, streak = 0;
-  int64_t coins = 0;
+  int64_t coins = 0;  // every coin balance
+  LedgerPlaces ledgerRead;
 };
 
 // One level attempt as the attempts CSV has it; kills by the model's enemy kinds.

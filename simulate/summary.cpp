@@ -7,6 +7,8 @@
 
 #include <fmt/format.h>
 
+#include "simulate/coin_ledger.h"
+
 namespace simulate {
 
 namespace {
@@ -91,7 +93,7 @@ Json funnel(const Table& days, const Table& attempts) {
 
 Json coinsBySource(const Table& days) {
   Json out;
-  for (const char* source : {"daily", "level", "video", "other", "spent"}) {
+  for (const char* source : kCoinColumns) {
     const size_t c = days.column(std::string("coins_") + source);
     int64_t total = 0;
     for (const auto& row : days.rows) total += row[c];

@@ -2,6 +2,7 @@
 // and the model agree on the wins and the play time within their sampling error.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include "simulate/calibrate.h"
@@ -24,6 +25,19 @@ TEST(SimulateFidelity, ModelAndFullPlaysAgreeOnLevelsOneToFive) {
     full[i] = playLevelOnce(setup, static_cast<int>(i) / kPlays + 1, kSkill, static_cast<int>(i),
                             stores.path());
   });
+  // Kills are counted by kind from the enemies the game marked dead: their points are the
+  // score, which stops at the goal.
+  int kills = 0;
+  for (const Attempt& a : full) {
+    int points = 0;
+    for (size_t k = 0; k < a.kills.size(); ++k) {
+      points += a.kills[k] * setup.model.kinds[k].points;
+      kills += a.kills[k];
+    }
+    EXPECT_EQ(std::min(points, a.goal), a.points)
+        << "level " << a.level << ", play " << &a - full.data();
+  }
+  EXPECT_GT(kills, 0);
   double wins = 0, expected = 0, variance = 0;
   std::vector<double> fullTimes, modelTimes;  // of the wins
   for (const Attempt& a : full) {
