@@ -2,11 +2,11 @@
 
 #include <csignal>
 #include <iostream>
-#include <stdexcept>
 
 #include <fmt/format.h>
 #include <unistd.h>
 
+#include "app/pilot_profile.h"
 #include "app/play_save.h"
 #include "autopilot/autopilot.h"
 #include "autopilot/screen.h"
@@ -55,13 +55,6 @@ class HeldSignals {
 std::string clockTime(double seconds) {
   const int s = static_cast<int>(seconds);
   return fmt::format("{}:{:02}", s / 60, s % 60);
-}
-
-autopilot::Profile profileFor(const std::string& name) {
-  if (auto named = autopilot::namedProfile(name)) return *named;
-  if (name.ends_with(".json")) return autopilot::profileFromFile(name);
-  throw std::invalid_argument(
-      fmt::format("--profile: \"{}\" is neither default, weak, strong nor a .json file", name));
 }
 
 // The remote configuration as deployed: ads on, the first network first for every kind.
