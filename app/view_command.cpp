@@ -2,12 +2,15 @@
 
 #include <charconv>
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <stdexcept>
 
 #include <fmt/format.h>
 
+#include "app/pilot_profile.h"
 #include "app/runner.h"
+#include "autopilot/autopilot.h"
 #include "engine/core/modules.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/scene_manager.h"
@@ -66,16 +69,33 @@ int watchScript(const ViewChoices& c, viewer::ViewSession& session, std::ostream
   });
 }
 
-int play(const ViewChoices& c, viewer::ViewSession& session, std::ostream& out) {
+// The autopilot at the controls until the person takes over.
+class AutopilotStandIn : public viewer::StandIn {
+ public:
+  AutopilotStandIn(engine::World& world, const autopilot::Profile& profile)
+      : pilot_(world, profile, kPilotSeed) {}
+  void act() override { pilot_.tick(); }
+  void handOver() override { pilot_.act({autopilot::Action::release()}); }
+
+ private:
+  static constexpr uint64_t kPilotSeed = 0;
+  autopilot::Autopilot pilot_;
+};
+
+// profile: the autopilot's, when it plays.
+int play(const ViewChoices& c, const std::optional<autopilot::Profile>& profile,
+         viewer::ViewSession& session, std::ostream& out) {
   engine::WorldConfig config;
   config.modules = engine::linkedModules();
   config.build = c.build;
   config.contentDir = c.contentDir;
   config.storePath = c.store;
   engine::World world(std::move(config));
+  std::optional<AutopilotStandIn> bot;
+  if (profile) bot.emplace(world, *profile);
   world.scenes().load(0);
   for (const std::string& error : world.log().takeEngineErrors()) out << error << '\n';
-  session.play(world);
+  session.play(world, bot ? &*bot : nullptr);
   world.store().waitUntilDurable();
   return 0;
 }
@@ -86,8 +106,10 @@ int runView(const ViewChoices& c, std::ostream& out) {
   if (c.fresh && c.store.empty())
     throw std::runtime_error("--fresh starts afresh the store --store names");
   if (c.fresh) startStoreAfresh(c.store);
+  std::optional<autopilot::Profile> profile;
+  if (c.bot) profile = profileFor(c.profile);  // before the window opens
   viewer::ViewSession session(sessionOptions(c), out);
-  return c.script.empty() ? play(c, session, out) : watchScript(c, session, out);
+  return c.script.empty() ? play(c, profile, session, out) : watchScript(c, session, out);
 }
 
 }  // namespace mechshift

@@ -14,6 +14,8 @@ struct ViewChoices {
   std::string contentDir;
   std::string size = "1280x720";
   bool fullscreen = false;
+  bool bot = false;  // the autopilot plays until the person takes over
+  std::string profile = "default";
   std::string script;
   double speed = 1.0;
   std::string store;

@@ -13,8 +13,14 @@ void addViewCommand(CLI::App& app, ViewChoices& c) {
   view->add_option("--content", c.contentDir, "The content folder")->check(CLI::ExistingDirectory);
   view->add_option("--size", c.size, "The window's size, WxH")->capture_default_str();
   view->add_flag("--fullscreen", c.fullscreen, "Fills the screen");
+  CLI::Option* bot =
+      view->add_flag("--bot", c.bot, "The autopilot plays; any key or click takes over");
+  view->add_option("--profile", c.profile, "The autopilot's: default, weak, strong, or a JSON file")
+      ->capture_default_str()
+      ->needs(bot);
   view->add_option("--script", c.script, "Watches a scenario script run at real pace")
-      ->check(CLI::ExistingFile);
+      ->check(CLI::ExistingFile)
+      ->excludes(bot);
   view->add_option("--speed", c.speed, "How much faster than real time a script is shown")
       ->check(CLI::PositiveNumber);
   view->add_option("--store", c.store,

@@ -17,7 +17,7 @@ constexpr double kFallbackFrame = 1.0 / 60.0;
 ViewSession::ViewSession(const SessionOptions& options, std::ostream& out)
     : options_(options),
       out_(out),
-      viewer_(options.viewer),
+      viewer_(std::make_unique<Viewer>(options.viewer)),
       started_(SDL_GetPerformanceCounter()) {}
 
 double ViewSession::elapsed() const {
@@ -25,43 +25,51 @@ double ViewSession::elapsed() const {
          static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-void ViewSession::play(engine::World& world) {
+void ViewSession::play(engine::World& world, StandIn* standIn) {
   double last = elapsed();
-  while (viewer_.takeEvents(world, true)) {
+  while (viewer_->takeEvents(world, true)) {
+    if (standIn != nullptr && viewer_->playerTouched()) {
+      standIn->handOver();
+      standIn = nullptr;
+    }
     double now = elapsed();
-    if (!viewer_.hasVsync() && now - last < kFallbackFrame) {
+    if (!viewer_->hasVsync() && now - last < kFallbackFrame) {
       SDL_Delay(static_cast<Uint32>((kFallbackFrame - (now - last)) * 1000.0));
       now = elapsed();
     }
     const double cap = world.clock().maxGameStep();
     world.clock().setFrameSeconds(std::clamp(now - last, 1e-4, cap > 0 ? cap : kFallbackFrame));
     last = now;
+    if (standIn != nullptr) standIn->act();
     world.step();
     if (!show(world)) return;
   }
 }
 
 bool ViewSession::showFrame(engine::World& world) {
+  if (!viewer_) return true;
   const double worldTime = world.clock().realTime();
   if (scriptStart_ < 0) scriptStart_ = worldTime;
   const double due = (worldTime - scriptStart_) / std::max(options_.speed, 1e-3);
   const double wait = due - elapsed();
   if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
-  return viewer_.takeEvents(world, false) && show(world);
+  if (!viewer_->takeEvents(world, false)) return false;
+  if (!show(world)) viewer_.reset();
+  return true;
 }
 
 bool ViewSession::show(engine::World& world) {
-  viewer_.draw(world);
+  viewer_->draw(world);
   const bool due = !captured_ && elapsed() >= options_.at;
   if (due && (!options_.screenshot.empty() || options_.dumpLayout)) {
     captured_ = true;
     if (!options_.screenshot.empty()) {
-      writePng(options_.screenshot, viewer_.pixels(), viewer_.size());
+      writePng(options_.screenshot, viewer_->pixels(), viewer_->size());
       out_ << "screenshot " << options_.screenshot << '\n';
     }
-    if (options_.dumpLayout) out_ << describeLayout(viewer_.layout()) << std::flush;
+    if (options_.dumpLayout) out_ << describeLayout(viewer_->layout()) << std::flush;
   }
-  viewer_.present();
+  viewer_->present();
   return !(captured_ && options_.quitAfter);
 }
 

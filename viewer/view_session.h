@@ -23,6 +23,16 @@ struct SessionOptions {
   double speed = 1.0;  // how much faster than real time a script's frames are shown
 };
 
+// Who plays while the person watches (the autopilot), until they press or click anything.
+class StandIn {
+ public:
+  virtual ~StandIn() = default;
+  // Acts on the world before its step.
+  virtual void act() = 0;
+  // The person took over: lets go of whatever it holds.
+  virtual void handOver() = 0;
+};
+
 // A run in a window: each frame takes the window's events, lets the world advance, then
 // shows it. Either the session steps the world itself with the real frame time (play), or
 // something else steps it and shows each frame here (a script, at its own frame length).
@@ -32,13 +42,14 @@ class ViewSession {
 
   // Plays until the window is closed (or the screenshot taken, with quitAfter). A frame
   // simulates the real time since the last one, at most the world's cap of game time per
-  // frame: a slow machine plays slower rather than jumping.
-  void play(engine::World& world);
+  // frame: a slow machine plays slower rather than jumping. A stand-in, when given, plays
+  // until the person's first key, click, touch or stick.
+  void play(engine::World& world, StandIn* standIn = nullptr);
   // After a frame someone else ran: shows it, then waits until the world's real time is
-  // due on the wall clock at the session's speed. False once the window was closed or the
-  // session is done.
+  // due on the wall clock at the session's speed. Once the session is done (the screenshot
+  // taken, with quitAfter) the window is closed and later frames run unseen and unpaced;
+  // false only when the person closed the window.
   bool showFrame(engine::World& world);
-  [[nodiscard]] Viewer& viewer() { return viewer_; }
 
  private:
   [[nodiscard]] double elapsed() const;
@@ -47,7 +58,7 @@ class ViewSession {
 
   SessionOptions options_;
   std::ostream& out_;
-  Viewer viewer_;
+  std::unique_ptr<Viewer> viewer_;  // none once the session is done
   Uint64 started_;
   bool captured_ = false;
   double scriptStart_ = -1.0;  // the world's real time at the first frame shown

@@ -1,8 +1,11 @@
-// `mechshift view` itself: a screenshot and the layout of the first screen, then it closes.
+// `mechshift view` itself: a screenshot and the layout of the first screen, the autopilot
+// watched, a script watched and its exit status.
 #include <stb_image.h>
+#include <sys/wait.h>
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <sstream>
 
@@ -11,12 +14,25 @@
 namespace viewer {
 namespace {
 
-std::string output(const std::string& command) {
-  std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+struct Ran {
   std::string out;
+  int status = -1;
+};
+
+Ran run(const std::string& arguments) {
+  const std::string command = std::string(MECHSHIFT_COMMAND) + " view " + arguments;
+  FILE* pipe = popen(command.c_str(), "r");
+  Ran ran;
   char buffer[4096];
-  while (size_t n = fread(buffer, 1, sizeof buffer, pipe.get())) out.append(buffer, n);
-  return out;
+  while (size_t n = fread(buffer, 1, sizeof buffer, pipe)) ran.out.append(buffer, n);
+  const int status = pclose(pipe);
+  ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return ran;
+}
+
+std::filesystem::path scratch(const std::string& name) {
+  return std::filesystem::temp_directory_path() /
+         ("view_command_" + std::to_string(getpid()) + "_" + name);
 }
 
 // The rectangle a "PATH KIND X Y W H" line of the dump gives the path.
@@ -31,23 +47,92 @@ Rect rectOf(const std::string& dump, const std::string& path) {
   throw std::runtime_error(path + " is not in the dump:\n" + dump);
 }
 
-TEST(ViewCommand, TheScreenshotShowsTheButtonsTheLayoutNames) {
-  const std::filesystem::path shot = std::filesystem::temp_directory_path() /
-                                     ("view_command_" + std::to_string(getpid()) + ".png");
-  const std::string dump = output(std::string(MECHSHIFT_COMMAND) + " view --screenshot " +
-                                  shot.string() + " --at 0.5 --quit --dump-layout 2>/dev/null");
-  const Rect accept = rectOf(dump, "/AdService/Canvas/ConsentDialog/AcceptButton");
+struct Picture {
+  std::vector<uint8_t> rgba;
+  glm::ivec2 size{0};
+};
+
+// Reads the PNG and removes it.
+Picture takePicture(const std::filesystem::path& file) {
   int width = 0, height = 0, channels = 0;
   std::unique_ptr<stbi_uc, void (*)(void*)> pixels(
-      stbi_load(shot.c_str(), &width, &height, &channels, 4), stbi_image_free);
-  std::filesystem::remove(shot);
-  ASSERT_NE(pixels, nullptr);
-  ASSERT_EQ(width, 1280);
-  const std::vector<uint8_t> rgba(pixels.get(), pixels.get() + width * height * 4);
-  const auto blue = [](Pixel p) { return p.b > 0.6f && p.b > p.r + 0.4f; };
-  EXPECT_GT(countPixels(rgba, {width, height}, accept, blue), accept.w * accept.h * 0.5f);
-  const Rect corner{0, 0, 100, 100};
-  EXPECT_EQ(countPixels(rgba, {width, height}, corner, blue), 0);
+      stbi_load(file.c_str(), &width, &height, &channels, 4), stbi_image_free);
+  std::filesystem::remove(file);
+  if (!pixels) return {};
+  return {{pixels.get(), pixels.get() + width * height * 4}, {width, height}};
+}
+
+bool isBlue(Pixel p) {
+  return p.b > 0.6f && p.b > p.r + 0.4f;
+}
+bool isWhite(Pixel p) {
+  return p.r > 0.85f && p.g > 0.85f && p.b > 0.85f;
+}
+
+TEST(ViewCommand, TheScreenshotShowsTheButtonsTheLayoutNames) {
+  const std::filesystem::path shot = scratch("menu.png");
+  const Ran ran = run("--screenshot " + shot.string() + " --at 0.5 --quit --dump-layout");
+  const Rect accept = rectOf(ran.out, "/AdService/Canvas/ConsentDialog/AcceptButton");
+  const Picture picture = takePicture(shot);
+  EXPECT_EQ(ran.status, 0);
+  ASSERT_EQ(picture.size, glm::ivec2(1280, 720));
+  EXPECT_GT(countPixels(picture.rgba, picture.size, accept, isBlue), accept.w * accept.h * 0.5f);
+  EXPECT_EQ(countPixels(picture.rgba, picture.size, {0, 0, 100, 100}, isBlue), 0);
+}
+
+TEST(ViewCommand, TheAutopilotPlaysUntoALevelWhileWatched) {
+  const std::filesystem::path shot = scratch("bot.png");
+  const Ran ran = run("--bot --screenshot " + shot.string() + " --at 22 --quit --dump-layout");
+  const Picture picture = takePicture(shot);
+  EXPECT_EQ(ran.status, 0) << ran.out;
+  const Rect points = rectOf(ran.out, "/GameManager/Canvas/GeneralCanvas/PointsText");
+  ASSERT_EQ(picture.size, glm::ivec2(1280, 720));
+  EXPECT_GT(countPixels(picture.rgba, picture.size, points, isWhite), 50) << "the points shown";
+}
+
+TEST(ViewCommand, AProfileIsOnlyForTheAutopilot) {
+  EXPECT_NE(run("--profile weak --quit 2>&1").status, 0);
+  const Ran unknown = run("--bot --profile nobody 2>&1");
+  EXPECT_NE(unknown.status, 0);
+  EXPECT_NE(unknown.out.find("nobody"), std::string::npos) << unknown.out;
+}
+
+// A script watched to its end exits with its own result, a screenshot taken on the way or
+// not; a window closed before its end is a failure.
+TEST(ViewCommand, AWatchedScriptEndsWithItsOwnResult) {
+  const std::filesystem::path script = scratch("watched.scn");
+  const std::filesystem::path shot = scratch("watched.png");
+  const struct {
+    const char* lines;
+    const char* options;
+    int status;
+  } cases[] = {
+      {"start\nadvance 1.5\n", "--quit", 0},
+      {"start\nadvance 1.5\n", "--screenshot SHOT --at 0.3 --quit", 0},
+      {"start\nadvance 1.5\nexpect /NoSuchObject.active == true\n",
+       "--screenshot SHOT --at 0.3 --quit", 1},
+  };
+  for (const auto& c : cases) {
+    std::ofstream(script) << c.lines;
+    std::string options = c.options;
+    if (const size_t at = options.find("SHOT"); at != std::string::npos)
+      options.replace(at, 4, shot.string());
+    const Ran ran = run("--script " + script.string() + " --speed 3 " + options);
+    EXPECT_EQ(ran.status, c.status) << c.lines << c.options << '\n' << ran.out;
+    std::filesystem::remove(shot);
+  }
+  std::filesystem::remove(script);
+}
+
+TEST(ViewCommand, AWindowClosedBeforeTheScriptEndsFailsIt) {
+  const std::filesystem::path script = scratch("closed.scn");
+  std::ofstream(script) << "start\nadvance 120\n";
+  // SDL turns the polite kill into the window's close.
+  const Ran ran =
+      run("--script " + script.string() + " & sleep 4; kill -TERM $!; wait $!; echo status $?");
+  std::filesystem::remove(script);
+  EXPECT_NE(ran.out.find("the window was closed"), std::string::npos) << ran.out;
+  EXPECT_NE(ran.out.find("status 1"), std::string::npos) << ran.out;
 }
 
 }  // namespace

@@ -27,10 +27,14 @@ using PixelTest = std::function<bool(Pixel)>;
 // The game's world shown in a real window (on the virtual display the test runs in), a
 // frame of 1/60 s at a time.
 class WindowTest : public ::testing::Test {
- protected:
+ public:
   static engine::WorldConfig config();
   static ViewerOptions options();
+  // A player's click of the left mouse button there, or a key's press and release.
+  static void click(glm::vec2 at);
+  static void key(SDL_Keycode key);
 
+ protected:
   void frames(int count);
   // The frame as it is drawn now.
   std::vector<uint8_t> screenshot();
@@ -39,9 +43,6 @@ class WindowTest : public ::testing::Test {
                           const PixelTest& test) const {
     return countPixels(rgba, viewer.size(), area, test);
   }
-  // A player's click of the left mouse button there, or a key's press and release.
-  static void click(glm::vec2 at);
-  static void key(SDL_Keycode key);
   // Frames until the object by that name is active, at most the count; whether it was.
   bool framesUntilActive(const char* name, int most);
 
