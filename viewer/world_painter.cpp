@@ -1,5 +1,6 @@
 #include "viewer/world_painter.h"
 
+#include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
@@ -11,7 +12,7 @@ namespace viewer {
 
 namespace {
 
-constexpr int kInstanceFloats = 20;
+constexpr int kInstanceFloats = 29;  // the model matrix, the colour, the normals' matrix
 constexpr size_t kBurstBatch = 5;
 constexpr glm::vec4 kBurstColour{1.0f, 0.6f, 0.15f, 0.85f};
 constexpr float kBurstGrowth = 5.0f;  // metres across at its end
@@ -21,6 +22,7 @@ layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
 layout(location = 2) in mat4 model;
 layout(location = 6) in vec4 colour;
+layout(location = 7) in mat3 normalMatrix;
 uniform mat4 viewProjection;
 out vec3 worldNormal;
 out vec3 worldPosition;
@@ -28,7 +30,7 @@ out vec4 tint;
 void main() {
   vec4 world = model * vec4(position, 1.0);
   worldPosition = world.xyz;
-  worldNormal = transpose(inverse(mat3(model))) * normal;
+  worldNormal = normalMatrix * normal;
   tint = colour;
   gl_Position = viewProjection * world;
 }
@@ -60,6 +62,10 @@ void appendInstance(std::vector<float>& data, const glm::mat4& model, const glm:
   const float* m = glm::value_ptr(model);
   data.insert(data.end(), m, m + 16);
   data.insert(data.end(), {colour.x, colour.y, colour.z, colour.w});
+  // Once an instance here rather than once a vertex in the shader.
+  const glm::mat3 normals = glm::inverseTranspose(glm::mat3(model));
+  const float* n = glm::value_ptr(normals);
+  data.insert(data.end(), n, n + 9);
 }
 
 }  // namespace
@@ -86,6 +92,9 @@ WorldPainter::WorldPainter() : program_(kVertexShader, kFragmentShader) {
       floatAttribute(2 + column, 4, stride, column * 4 * sizeof(float), 1);
     }
     floatAttribute(6, 4, stride, 16 * sizeof(float), 1);
+    for (GLuint column = 0; column < 3; ++column) {
+      floatAttribute(7 + column, 3, stride, (20 + column * 3) * sizeof(float), 1);
+    }
   }
   glBindVertexArray(0);
 }

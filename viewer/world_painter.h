@@ -30,7 +30,7 @@ class WorldPainter {
     GlBuffer indices;
     GlBuffer instances;
     GLsizei indexCount = 0;
-    std::vector<float> data;  // per instance: the model matrix, then the colour
+    std::vector<float> data;  // per instance: the model matrix, the colour, the normals' matrix
   };
   void drawBatch(const ShapeBatch& batch) const;
   void gatherBursts(double now);
