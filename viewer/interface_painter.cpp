@@ -6,7 +6,7 @@ namespace viewer {
 
 namespace {
 
-constexpr int kVertexFloats = 8;
+constexpr int kQuadFloats = 12;  // a quad's corners, its texture's and its colour
 constexpr glm::vec2 kSolid{0.5f / FontAtlas::kSize, 0.5f / FontAtlas::kSize};
 constexpr glm::vec4 kButton{0.13f, 0.36f, 0.78f, 0.92f};
 constexpr glm::vec4 kButtonTop{0.3f, 0.56f, 0.95f, 0.92f};
@@ -17,15 +17,18 @@ constexpr glm::vec4 kTrack{0.0f, 0.0f, 0.0f, 0.5f};
 constexpr glm::vec4 kShadow{0.0f, 0.0f, 0.0f, 0.6f};
 constexpr glm::vec4 kSliderFill{0.98f, 0.76f, 0.2f, 1.0f};
 
+// One instance a quad, its four corners a strip.
 const char* kVertexShader = R"(#version 330 core
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 uv;
+layout(location = 0) in vec4 corners;
+layout(location = 1) in vec4 uvs;
 layout(location = 2) in vec4 colour;
 uniform vec2 window;
 out vec2 texel;
 out vec4 tint;
 void main() {
-  texel = uv;
+  vec2 corner = vec2(gl_VertexID & 1, gl_VertexID >> 1);
+  vec2 position = mix(corners.xy, corners.zw, corner);
+  texel = mix(uvs.xy, uvs.zw, corner);
   tint = colour;
   gl_Position = vec4(position / window * vec2(2.0, -2.0) + vec2(-1.0, 1.0), 0.0, 1.0);
 }
@@ -56,10 +59,10 @@ InterfacePainter::InterfacePainter(const std::string& fontFile)
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   vertexArray_.bind();
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
-  const int stride = kVertexFloats * sizeof(float);
-  floatAttribute(0, 2, stride, 0);
-  floatAttribute(1, 2, stride, 2 * sizeof(float));
-  floatAttribute(2, 4, stride, 4 * sizeof(float));
+  const int stride = kQuadFloats * sizeof(float);
+  for (GLuint attribute = 0; attribute < 3; ++attribute) {
+    floatAttribute(attribute, 4, stride, attribute * 4 * sizeof(float), 1);
+  }
   glBindVertexArray(0);
 }
 
@@ -155,15 +158,8 @@ void InterfacePainter::line(std::string_view line, glm::vec2 centre, float heigh
 
 void InterfacePainter::quad(glm::vec2 a, glm::vec2 b, glm::vec2 uvA, glm::vec2 uvB,
                             glm::vec4 colour) {
-  const auto corner = [&](glm::vec2 p, glm::vec2 uv) {
-    data_.insert(data_.end(), {p.x, p.y, uv.x, uv.y, colour.x, colour.y, colour.z, colour.w});
-  };
-  corner(a, uvA);
-  corner({b.x, a.y}, {uvB.x, uvA.y});
-  corner(b, uvB);
-  corner(a, uvA);
-  corner(b, uvB);
-  corner({a.x, b.y}, {uvA.x, uvB.y});
+  data_.insert(data_.end(), {a.x, a.y, b.x, b.y, uvA.x, uvA.y, uvB.x, uvB.y, colour.x, colour.y,
+                             colour.z, colour.w});
 }
 
 void InterfacePainter::flush(glm::vec2 window) {
@@ -180,7 +176,7 @@ void InterfacePainter::flush(glm::vec2 window) {
   glBindBuffer(GL_ARRAY_BUFFER, vertices_.id());
   glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(data_.size() * sizeof(float)), data_.data(),
                GL_STREAM_DRAW);
-  glDrawArrays(GL_TRIANGLES, 0, static_cast<GLsizei>(data_.size() / kVertexFloats));
+  glDrawArraysInstanced(GL_TRIANGLE_STRIP, 0, 4, static_cast<GLsizei>(data_.size() / kQuadFloats));
   glBindVertexArray(0);
 }
 

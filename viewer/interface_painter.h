@@ -13,7 +13,7 @@
 
 namespace viewer {
 
-// Draws the laid-out interface in one batch of textured quads: plain ones for panels, bars
+// Draws the laid-out interface in one instanced draw of textured quads: plain ones for panels, bars
 // and buttons, glyphs of the font atlas for text.
 class InterfacePainter {
  public:
