@@ -93,7 +93,7 @@ engine::SceneObject* Menus::dialogs(const Sight& sight) {
 engine::SceneObject* Menus::levelEnd(const Sight& sight) {
   if (sight.shown("WinScreen") != nullptr) return winScreen(sight);
   if (sight.shown("WatchVideoPanel") != nullptr) {  // the second build's second life
-    const bool watch = habits_.choose("WatchVideoPanel", profile_.watchVideos);
+    const bool watch = habits_.choose("WatchVideoPanel", profile_.watchAfterLoss);
     return sight.tappable("WatchVideoPanel", watch ? "WatchButton" : "NoThanksButton");
   }
   if (engine::SceneObject* b = sight.tappable("LevelCompletePanel", "NextButton")) {

@@ -42,6 +42,8 @@ void readKey(Profile& p, const std::string& key, const Json& v, const std::strin
     p.aimErrorDegrees = number(v, source, key, 0.0, 90.0);
   } else if (key == "watchVideos") {
     p.watchVideos = number(v, source, key, 0.0, 1.0);
+  } else if (key == "watchAfterLoss") {
+    p.watchAfterLoss = number(v, source, key, 0.0, 1.0);
   } else if (key == "buys") {
     p.buys = number(v, source, key, 0.0, 1.0);
   } else if (key == "claims") {
@@ -68,6 +70,7 @@ std::optional<Profile> namedProfile(std::string_view name) {
                    .reactionSeconds = 0.6,
                    .aimErrorDegrees = 12.0,
                    .watchVideos = 0.2,
+                   .watchAfterLoss = 0.2,
                    .buys = 0.5,
                    .claims = 0.7,
                    .lowHealth = 0.25};
@@ -77,6 +80,7 @@ std::optional<Profile> namedProfile(std::string_view name) {
                    .reactionSeconds = 0.12,
                    .aimErrorDegrees = 1.0,
                    .watchVideos = 1.0,
+                   .watchAfterLoss = 1.0,
                    .lowHealth = 0.55};
   }
   return std::nullopt;

@@ -12,6 +12,7 @@ struct Profile {
   double reactionSeconds = 0.25;  // from seeing a change to acting on it
   double aimErrorDegrees = 3.0;   // how far off the target it may aim
   double watchVideos = 0.5;       // chance it watches an offered rewarded video
+  double watchAfterLoss = 0.5;    // chance it watches the video offered after a loss
   double buys = 1.0;              // chance it buys the next character when it can afford it
   double claims = 1.0;            // chance it claims a daily reward that is shown
   double rates = 0.0;             // chance it rates the game when asked
