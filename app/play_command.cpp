@@ -13,7 +13,15 @@ void addPlayCommand(CLI::App& app, PlayOptions& o) {
   play->add_option("--levels", o.levels, "How many levels to play (won or lost)")
       ->capture_default_str()
       ->check(CLI::Range(1, 1000));
-  play->add_option("--level", o.level, "Replay this one level")->check(CLI::Range(1, 15));
+  CLI::Option* levels = play->get_option("--levels");
+  CLI::Option* level =
+      play->add_option("--level", o.level, "Replay this one level")->check(CLI::Range(1, 15));
+  play->add_option("--open-world", o.openWorldMinutes,
+                   "Play the open world for MINUTES of game time instead, then go home")
+      ->type_name("MINUTES")
+      ->check(CLI::Range(0.01, 1440.0))
+      ->excludes(levels)
+      ->excludes(level);
   play->add_option("--seed", o.seed, "The seed of the world and of the player")
       ->capture_default_str();
   play->add_option("--profile", o.profile, "default, weak, strong, or a JSON file")

@@ -17,7 +17,8 @@ namespace mechshift {
 struct PlayOptions {
   std::string build = "main";
   int levels = 3;
-  int level = 0;  // replay this one level; 0: the levels in order
+  int level = 0;                  // replay this one level; 0: the levels in order
+  double openWorldMinutes = 0.0;  // play the open world this long instead; 0: the missions
   uint64_t seed = 0;
   std::string profile = "default";
   int days = 1;

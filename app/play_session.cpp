@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include "app/pilot_profile.h"
+#include "app/play_clock.h"
 #include "app/play_save.h"
 #include "autopilot/autopilot.h"
 #include "autopilot/screen.h"
@@ -52,11 +53,6 @@ class HeldSignals {
   sigset_t before_{};
 };
 
-std::string clockTime(double seconds) {
-  const int s = static_cast<int>(seconds);
-  return fmt::format("{}:{:02}", s / 60, s % 60);
-}
-
 // The remote configuration as deployed: ads on, the first network first for every kind.
 void deployRemoteConfiguration(engine::World& world) {
   auto& values = world.service<platform::RemoteConfigService>().setUp.values;
@@ -78,16 +74,13 @@ void deployRemoteConfiguration(engine::World& world) {
   }
 }
 
-std::string hp(const Glance& g) {
-  return g.health >= 0 ? fmt::format(" · hp {}", g.health) : std::string();
-}
-
 }  // namespace
 
 PlaySession::PlaySession(const PlayOptions& options, std::ostream& out, std::ostream& err)
     : options_(options),
       err_(err),
-      story_(out, options.json, options.quiet, &out == &std::cout && isatty(STDOUT_FILENO) == 1) {}
+      story_(out, options.json, options.quiet, &out == &std::cout && isatty(STDOUT_FILENO) == 1),
+      openWorld_(story_) {}
 
 PlaySession::~PlaySession() = default;
 
@@ -96,6 +89,9 @@ int PlaySession::run() {
   std::unique_ptr<PlaySave> save;
   try {
     profile = profileFor(options_.profile);
+    if (playsOpenWorld() && options_.build == "second") {
+      throw std::invalid_argument("--open-world: the second build has no open world");
+    }
     save = std::make_unique<PlaySave>(options_);
   } catch (const std::exception& e) {
     err_ << "mechshift play: " << e.what() << '\n';
@@ -139,8 +135,10 @@ PlaySession::End PlaySession::playDay(int day, const autopilot::Profile& profile
     story_.tell({"day", fmt::format("day {}: a day later", day + 1), {{"day", day + 1}}});
   autopilot::Autopilot pilot(world, profile, options_.seed * 7919 + static_cast<uint64_t>(day));
   pilot.setLevel(options_.level);
+  pilot.roam(options_.openWorldMinutes * 60.0);
   resultsToday_ = 0;
   lastProgress_ = 0.0;
+  roamedSeen_ = 0.0;
   balance_ = world.store().getInt(kBalanceKey, 0);
   world.scenes().load(0);
   const HeldSignals watch;
@@ -149,6 +147,7 @@ PlaySession::End PlaySession::playDay(int day, const autopilot::Profile& profile
     end = watch.pending() ? std::optional(End::Interrupted) : frame(world, pilot);
   }
   tally_.gameSeconds += world.clock().time();
+  tally_.openWorldSeconds += pilot.openWorld().played();
   world.store().waitUntilDurable();
   return *end;
 }
@@ -169,6 +168,7 @@ std::optional<PlaySession::End> PlaySession::frame(engine::World& world,
   pilot.act(actions);
   world.step();
   world.collectGarbage();
+  story_.setTime(tally_.gameSeconds + world.clock().time());
   const std::vector<std::string> errors = world.log().takeEngineErrors();
   if (!errors.empty()) {
     story_.tell(
@@ -178,7 +178,9 @@ std::optional<PlaySession::End> PlaySession::frame(engine::World& world,
   tellTaps(world, taps);
   look(world);
   countCoins(world);
-  if (resultsToday_ >= options_.levels) return End::Played;
+  if (playsOpenWorld() ? roamed(world, pilot.openWorld()) : resultsToday_ >= options_.levels) {
+    return End::Played;
+  }
   if (stuck(world)) return End::Failed;
   return std::nullopt;
 }
@@ -195,49 +197,57 @@ void PlaySession::tellTaps(const engine::World& /*world*/, const std::vector<std
 void PlaySession::look(engine::World& world) {
   const engine::Scene* scene = world.scenes().activeScene();
   const std::string sceneName = scene ? scene->name() : "";
-  if (sceneName != scene_) {
+  const bool newScene = sceneName != scene_;
+  if (newScene) {
     scene_ = sceneName;
     lastProgress_ = world.clock().realTime();
     story_.tell({"scene", fmt::format("scene: {}", sceneName), {{"scene", sceneName}}});
   }
   const Glance now = glanceAt(world);
-  if (now == seen_) return;
   if (now.points != seen_.points || now.won != seen_.won || now.lost != seen_.lost) {
     lastProgress_ = world.clock().realTime();
   }
+  if (now.points >= 0 && seen_.points < 0) levelStart_ = world.clock().time();
+  const double elapsed = world.clock().time() - levelStart_;
+  if (playsOpenWorld()) {
+    openWorld_.look(world, newScene, seen_, now, elapsed);
+  } else if (now != seen_) {
+    tellMission(now, elapsed);
+  }
+  seen_ = now;
+}
+
+void PlaySession::tellMission(const Glance& now, double elapsed) {
   const int level = now.level > 0 ? now.level : pickedLevel_;
   if (now.points >= 0 && seen_.points < 0) {
-    levelStart_ = world.clock().time();
     const std::string goal = now.goal >= 0 ? fmt::format("goal {}", now.goal) : "no goal shown";
     story_.tell({"level",
-                 fmt::format("level {}: {}{}", level, goal, hp(now)),
+                 fmt::format("level {}: {}{}", level, goal, healthText(now)),
                  {{"level", level}, {"goal", now.goal}}});
   } else if (now.points > seen_.points && seen_.points >= 0) {
     const int gained = now.points - seen_.points;
     story_.tell(
         {"points",
          fmt::format("level {}: enemy down +{} · {}/{}{}", level, gained, now.points, now.goal,
-                     hp(now)),
+                     healthText(now)),
          {{"level", level}, {"points", now.points}, {"gained", gained}, {"health", now.health}}});
   }
-  const double elapsed = world.clock().time() - levelStart_;
   if (now.won && !seen_.won)
-    tellResult("won", fmt::format("won in {}", clockTime(elapsed)), level, now);
+    tellResult("won", fmt::format("won in {}", clockTime(elapsed)), level, now, elapsed);
   if (now.lost && !seen_.lost) {
-    tellResult("lost", fmt::format("lost after {}", clockTime(elapsed)), level, now);
+    tellResult("lost", fmt::format("lost after {}", clockTime(elapsed)), level, now, elapsed);
   }
-  seen_ = now;
-  story_.progress(fmt::format("[level {}] {}/{}{} · {}", level, now.points, now.goal, hp(now),
-                              clockTime(elapsed)));
+  story_.progress(fmt::format("[level {}] {}/{}{} · {}", level, now.points, now.goal,
+                              healthText(now), clockTime(elapsed)));
 }
 
 void PlaySession::tellResult(const std::string& kind, const std::string& what, int level,
-                             const Glance& now) {
+                             const Glance& now, double seconds) {
   ++(kind == "won" ? tally_.won : tally_.lost);
   ++resultsToday_;
   story_.tell({kind,
-               fmt::format("level {}: {}{}", level, what, hp(now)),
-               {{"level", level}, {"health", now.health}}});
+               fmt::format("level {}: {}{}", level, what, healthText(now)),
+               {{"level", level}, {"health", now.health}, {"seconds", toMilliseconds(seconds)}}});
 }
 
 void PlaySession::countCoins(engine::World& world) {
@@ -250,6 +260,15 @@ void PlaySession::countCoins(engine::World& world) {
   story_.tell({"coins",
                fmt::format("coins {:+} ({}) · balance {}", change, source, balance),
                {{"change", change}, {"source", source}, {"balance", balance}}});
+}
+
+// Home from the open world; the time played there is progress until then.
+bool PlaySession::roamed(const engine::World& world, const autopilot::OpenWorld& stint) {
+  if (stint.played() > roamedSeen_) {
+    roamedSeen_ = stint.played();
+    lastProgress_ = world.clock().realTime();
+  }
+  return stint.stage() == autopilot::OpenWorld::Stage::Done;
 }
 
 bool PlaySession::stuck(engine::World& world) {
@@ -270,6 +289,7 @@ void PlaySession::tellSummary() {
   story_.summary({"summary",
                   fmt::format("levels: {} won, {} lost", tally_.won, tally_.lost),
                   {{"won", tally_.won}, {"lost", tally_.lost}}});
+  if (playsOpenWorld()) openWorld_.summary(tally_.openWorldSeconds);
   std::string coins;
   for (const auto& [source, amount] : tally_.coins) {
     coins += fmt::format("{}{} {}", coins.empty() ? "" : ", ", amount, source);
@@ -279,7 +299,7 @@ void PlaySession::tellSummary() {
                   {{"coins", tally_.coins}}});
   story_.summary({"time",
                   fmt::format("time played: {}", clockTime(tally_.gameSeconds)),
-                  {{"seconds", tally_.gameSeconds}}});
+                  {{"seconds", toMilliseconds(tally_.gameSeconds)}}});
 }
 
 }  // namespace mechshift

@@ -8,6 +8,7 @@
 
 #include "app/play_command.h"
 #include "app/play_glance.h"
+#include "app/play_open_world.h"
 #include "app/play_story.h"
 #include "autopilot/profile.h"
 
@@ -16,7 +17,8 @@ class World;
 }
 namespace autopilot {
 class Autopilot;
-}
+class OpenWorld;
+}  // namespace autopilot
 
 namespace mechshift {
 
@@ -39,6 +41,7 @@ class PlaySession {
     int lost = 0;
     std::map<std::string, int> coins;  // by source
     double gameSeconds = 0.0;
+    double openWorldSeconds = 0.0;
   };
 
   [[nodiscard]] int play(const autopilot::Profile& profile, const PlaySave& save);
@@ -46,8 +49,12 @@ class PlaySession {
   [[nodiscard]] std::optional<End> frame(engine::World& world, autopilot::Autopilot& pilot);
   void tellTaps(const engine::World& world, const std::vector<std::string>& taps);
   void look(engine::World& world);
-  void tellResult(const std::string& kind, const std::string& what, int level, const Glance& now);
+  void tellMission(const Glance& now, double elapsed);
+  void tellResult(const std::string& kind, const std::string& what, int level, const Glance& now,
+                  double seconds);
   void countCoins(engine::World& world);
+  [[nodiscard]] bool playsOpenWorld() const { return options_.openWorldMinutes > 0.0; }
+  [[nodiscard]] bool roamed(const engine::World& world, const autopilot::OpenWorld& stint);
   [[nodiscard]] bool stuck(engine::World& world);
   void tellSummary();
   [[nodiscard]] std::string where(engine::World& world) const;
@@ -55,6 +62,7 @@ class PlaySession {
   const PlayOptions& options_;
   std::ostream& err_;
   Story story_;
+  OpenWorldStory openWorld_;
   Tally tally_;
   Glance seen_;
   int resultsToday_ = 0;
@@ -64,6 +72,7 @@ class PlaySession {
   std::string lastSource_ = "levels";
   int balance_ = 0;
   std::string scene_;
+  double roamedSeen_ = 0.0;  // game seconds played in the open world, as last seen
 };
 
 }  // namespace mechshift

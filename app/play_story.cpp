@@ -1,5 +1,7 @@
 #include "app/play_story.h"
 
+#include "app/play_clock.h"
+
 namespace mechshift {
 
 void Story::tell(const StoryEvent& event) {
@@ -15,6 +17,7 @@ void Story::write(const StoryEvent& event) {
   if (json_) {
     nlohmann::json line = event.fields;
     line["event"] = event.kind;
+    line["time"] = toMilliseconds(time_);
     out_ << line.dump() << '\n';
   } else {
     out_ << event.text << '\n';

@@ -15,7 +15,8 @@ struct StoryEvent {
 };
 
 // Tells the play as it goes: a line per event, flushed at once (into a pipe or a file too),
-// and on a terminal one progress line per level, rewritten in place.
+// and on a terminal one progress line per level, rewritten in place. As JSON every event
+// carries the game time it happened at.
 class Story {
  public:
   Story(std::ostream& out, bool json, bool quiet, bool terminal)
@@ -25,6 +26,8 @@ class Story {
   // The summary is told even when quiet.
   void summary(const StoryEvent& event);
   void progress(const std::string& text);
+  // The game time told with the events from now on: seconds since the play began.
+  void setTime(double gameSeconds) { time_ = gameSeconds; }
 
  private:
   void clearProgress();
@@ -35,6 +38,7 @@ class Story {
   bool quiet_;
   bool terminal_;
   bool progressShown_ = false;
+  double time_ = 0.0;
 };
 
 }  // namespace mechshift

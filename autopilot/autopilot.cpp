@@ -38,6 +38,10 @@ Actions Autopilot::decide() {
   }
   nextLook_ = now + kLookSeconds;
   const Sight sight(world);
+  openWorld_.see(sight, formOf(sight) != Form::None);
+  const OpenWorld::Stage stage = openWorld_.stage();
+  fight_.roam(stage == OpenWorld::Stage::Playing);
+  menus_.leaveForHome(stage == OpenWorld::Stage::Playing || stage == OpenWorld::Stage::Leaving);
   menus(sight, out);
   if (out.empty()) fight_.look(sight, out);
   return out;
@@ -46,7 +50,8 @@ Actions Autopilot::decide() {
 // A button is tapped once it has been in sight for the reaction time; the screen's answer
 // to a tap is waited for.
 void Autopilot::menus(const Sight& sight, Actions& out) {
-  engine::SceneObject* button = menus_.choose(sight);
+  engine::SceneObject* button = openWorld_.choose(sight);
+  if (button == nullptr) button = menus_.choose(sight);
   const double now = sight.world().clock().realTime();
   if (button != seenButton_.get()) {
     seenButton_ = button;
@@ -61,6 +66,7 @@ void Autopilot::menus(const Sight& sight, Actions& out) {
   lastTapped_ = button;
   seenAt_ = now;  // the same button again only after another look
   menus_.tapped(*button);
+  openWorld_.tapped(*button);
   out.push_back(Action::tap(*button));
 }
 

@@ -6,6 +6,7 @@
 #include "autopilot/habits.h"
 #include "autopilot/hands.h"
 #include "autopilot/menus.h"
+#include "autopilot/open_world.h"
 #include "autopilot/profile.h"
 
 namespace engine {
@@ -25,6 +26,10 @@ class Autopilot {
 
   // The mission level it picks next (from 1); 0, the default, picks the highest open one.
   void setLevel(int level) { menus_.setLevel(level); }
+  // Plays the open world for this many seconds of game time instead of a mission, then goes
+  // home.
+  void roam(double seconds) { openWorld_.plan(seconds); }
+  [[nodiscard]] const OpenWorld& openWorld() const { return openWorld_; }
   [[nodiscard]] const Profile& profile() const { return profile_; }
 
   void tick();
@@ -39,6 +44,7 @@ class Autopilot {
   Profile profile_;
   Habits habits_;
   Menus menus_;
+  OpenWorld openWorld_;
   Fight fight_;
   Hands hands_;
   engine::Ref<engine::SceneObject> seenButton_;

@@ -29,6 +29,8 @@ constexpr float kGroundRunHeight = 7.0f;
 constexpr float kFaceOnly = 0.01f;      // a stick this light turns the walker without a step
 constexpr float kWorthAPickup = 0.8f;   // below this health a pickup near the way is taken
 constexpr float kPickupDetour = 25.0f;  // how far it walks for one
+constexpr float kRoamReach = 80.0f;     // a roaming walker looks round this far from the middle
+constexpr double kRoamSeconds = 15.0;   // and gives up on a place it has not reached by then
 
 struct Overlay {
   const char* canvas;
@@ -62,11 +64,17 @@ bool isFlying(const engine::SceneObject& enemy) {
   return enemy.position().y > kFlyerHeight;
 }
 
+Form formOf(const Sight& sight) {
+  Form form = Form::None;
+  for (const Overlay& o : kOverlays) {
+    if (sight.shown(o.canvas) != nullptr) form = o.form;
+  }
+  return form;
+}
+
 Battlefield lookAround(const Sight& sight) {
   Battlefield field;
-  for (const Overlay& o : kOverlays) {
-    if (sight.shown(o.canvas) != nullptr) field.form = o.form;
-  }
+  field.form = formOf(sight);
   const auto players = sight.tagged("Player");
   field.player = players.empty() ? nullptr : players.front();
   if (const engine::SceneObject* bar = sight.shown("HealthBar")) {
@@ -184,10 +192,8 @@ void Fight::walk(const engine::World& world, double now, Actions& out) {
   const engine::SceneObject& player = *player_;
   const glm::vec3 at = player.position();
   const engine::SceneObject* target = target_.get();
-  const engine::SceneObject* pickup = pickup_.get();
-  if (pickup != nullptr || (target != nullptr && flatDistance(target->position(), at) > kCloseIn)) {
-    const glm::vec3 goal = pickup != nullptr ? pickup->position() : target->position();
-    glm::vec3 way = route_.next(world, at, goal, now) - at;
+  if (const std::optional<glm::vec3> to = goal(at, now)) {
+    glm::vec3 way = route_.next(world, at, *to, now) - at;
     way.y = 0.0f;
     const float length = glm::length(way);
     if (length > 1e-3f) way /= length;
@@ -203,6 +209,22 @@ void Fight::walk(const engine::World& world, double now, Actions& out) {
   fire(ready && flatDistance(target->position(), at) < kGunRange &&
            aimed(player, target->position(), 6.0f),
        out);
+}
+
+std::optional<glm::vec3> Fight::goal(glm::vec3 at, double now) {
+  if (const engine::SceneObject* pickup = pickup_.get()) return pickup->position();
+  if (const engine::SceneObject* target = target_.get()) {
+    if (flatDistance(target->position(), at) > kCloseIn) return target->position();
+    return std::nullopt;
+  }
+  if (!roaming_) return std::nullopt;
+  if (now >= roamUntil_ || flatDistance(roamTo_, at) < kCloseIn) {
+    const auto across = [&] { return static_cast<float>(habits_.draw() * 2.0 - 1.0) * kRoamReach; };
+    const float x = across();
+    roamTo_ = glm::vec3(x, 0.0f, across());
+    roamUntil_ = now + kRoamSeconds;
+  }
+  return roamTo_;
 }
 
 void Fight::fly(Actions& out) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -32,6 +33,8 @@ struct Battlefield {
 };
 
 [[nodiscard]] Battlefield lookAround(const Sight& sight);
+// The form whose control overlay is shown; None out of play.
+[[nodiscard]] Form formOf(const Sight& sight);
 // Enemies in the air: only a flying form reaches them.
 [[nodiscard]] bool isFlying(const engine::SceneObject& enemy);
 
@@ -44,6 +47,8 @@ class Fight {
   Fight(const Profile& profile, Habits& habits) : profile_(profile), habits_(habits) {}
   void look(const Sight& sight, Actions& out);
   void steer(const engine::World& world, Actions& out);
+  // With nothing to fight, a roaming player walks about looking for it.
+  void roam(bool roaming) { roaming_ = roaming; }
 
  private:
   void rethink(const Battlefield& field, double now);
@@ -55,6 +60,8 @@ class Fight {
   [[nodiscard]] bool aimed(const engine::SceneObject& player, glm::vec3 at, float tolerance) const;
   [[nodiscard]] engine::SceneObject* nearest(const Battlefield& field, bool flyers) const;
   [[nodiscard]] engine::SceneObject* nearestPickup(const Battlefield& field) const;
+  // Where a walker heads now, if anywhere: a pickup, a far target, or a place to look round.
+  [[nodiscard]] std::optional<glm::vec3> goal(glm::vec3 at, double now);
 
   const Profile& profile_;
   Habits& habits_;
@@ -70,6 +77,9 @@ class Fight {
   double lastPower_ = -1e9;   // the last power attack
   double lastSwitch_ = -1e9;  // the last change of form
   bool wantsAir_ = false;
+  bool roaming_ = false;
+  glm::vec3 roamTo_{0.0f};
+  double roamUntil_ = -1e9;  // when it picks another place to look round
   int powerNo_ = 0;
 };
 

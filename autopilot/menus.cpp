@@ -101,7 +101,8 @@ engine::SceneObject* Menus::levelEnd(const Sight& sight) {
   }
   for (const char* failed : {"FailScreen", "LevelFailedPanel"}) {
     if (sight.shown(failed) == nullptr) continue;
-    return sight.tappable(failed, profile_.restartOnFail ? "RestartButton" : "HomeButton");
+    const bool again = profile_.restartOnFail && !home_;
+    return sight.tappable(failed, again ? "RestartButton" : "HomeButton");
   }
   return nullptr;
 }
@@ -119,6 +120,7 @@ engine::SceneObject* Menus::winScreen(const Sight& sight) {
 }
 
 bool Menus::goesOn(const Sight& sight) const {
+  if (home_) return false;
   if (level_ == 0) return true;
   const int played = firstNumber(textOf(sight.shown("LevelNoText")));
   return played > 0 && played + 1 == level_;

@@ -22,6 +22,9 @@ class Menus {
   // The mission level to pick (from 1); 0 picks the highest open one.
   void setLevel(int level) { level_ = level; }
   [[nodiscard]] int level() const { return level_; }
+  // After a level's end, home rather than on or again (the open world is left that way: its
+  // end screens lead to the missions).
+  void leaveForHome(bool home) { home_ = home; }
   // The button to tap now; null when the menus ask for nothing.
   [[nodiscard]] engine::SceneObject* choose(const Sight& sight);
   // The button chosen was tapped.
@@ -42,6 +45,7 @@ class Menus {
   const Profile& profile_;
   Habits& habits_;
   int level_ = 0;
+  bool home_ = false;
   bool browsed_ = false;      // the shop's next character looked at, this visit
   bool videoAsked_ = false;   // the win screen's video asked for, this win
   bool dailyLooked_ = false;  // the daily reward seen to, this session

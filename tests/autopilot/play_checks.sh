@@ -69,5 +69,23 @@ case "$check" in
     [ "$status" = 1 ] || fail "exit status $status"
     grep -q "^stuck: no progress for 5 minutes in scene Gameplay" "$scratch/story" || fail "$(tail -4 "$scratch/story")"
     ;;
+  open-world)  # SEED: a few minutes of the open world earn points and coins and end at home
+    seed=$1
+    "$mechshift" play --fresh --seed "$seed" --open-world 3 >"$scratch/a"
+    summary=$(grep "^open world: .* played" "$scratch/a") || fail "no summary: $(tail -3 "$scratch/a")"
+    [[ $summary =~ ^open\ world:\ 3:00\ played,\ ([0-9]+)\ enemies\ down,\ ([0-9]+)\ points ]] ||
+      fail "$summary"
+    ((BASH_REMATCH[1] > 0 && BASH_REMATCH[2] > 0)) || fail "nothing earned: $summary"
+    grep -qE "^coins: (.*, )?[1-9][0-9]* levels" "$scratch/a" || fail "$(grep "^coins:" "$scratch/a")"
+    [ "$(grep "^scene:" "$scratch/a" | tail -1)" = "scene: Menu" ] || fail "it did not go home"
+    "$mechshift" play --fresh --seed "$seed" --open-world 3 >"$scratch/b"
+    diff "$scratch/a" "$scratch/b" || fail "two plays of seed $seed differ"
+    ;;
+  json)  # every event carries the game time, in order; a level's end also how long it took
+    "$mechshift" play --fresh --seed 1 --levels 1 --json >"$scratch/story"
+    ! grep -v '"time":[0-9.e+-]*[,}]' "$scratch/story" || fail "events without their time"
+    grep '"event":"won"' "$scratch/story" | grep -q '"seconds":[1-9]' || fail "no seconds on the win"
+    sed 's/.*"time":\([0-9.e+-]*\).*/\1/' "$scratch/story" | sort -g -c || fail "time goes back"
+    ;;
   *) fail "unknown check $check" ;;
 esac
