@@ -36,6 +36,10 @@ void OpenWorldStory::look(const engine::World& world, bool newScene, const Glanc
                  fmt::format("open world: robot down after {}", clockTime(elapsed)),
                  {{"seconds", toMilliseconds(elapsed)}}});
   }
+  if (now != seen && now.points >= 0) {
+    story_.progress(
+        fmt::format("[open world] {}/{}{} · {}", now.points, now.goal, hp, clockTime(elapsed)));
+  }
 }
 
 int OpenWorldStory::fallen(const engine::World& world, bool newScene) {

@@ -237,6 +237,7 @@ void PlaySession::tellMission(const Glance& now, double elapsed) {
   if (now.lost && !seen_.lost) {
     tellResult("lost", fmt::format("lost after {}", clockTime(elapsed)), level, now, elapsed);
   }
+  if (now.points < 0) return;  // out of play: nothing to show
   story_.progress(fmt::format("[level {}] {}/{}{} · {}", level, now.points, now.goal,
                               healthText(now), clockTime(elapsed)));
 }

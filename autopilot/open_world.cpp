@@ -14,6 +14,7 @@ void OpenWorld::plan(double seconds) {
 }
 
 void OpenWorld::see(const Sight& sight, bool inPlay) {
+  inPlay_ = inPlay;
   if (sight.shown("MainMenu") != nullptr) {
     // Home after a level's end in there: back in by the same path, unless the time is up.
     if (stage_ == Stage::Leaving) stage_ = Stage::Done;
@@ -35,7 +36,8 @@ engine::SceneObject* OpenWorld::choose(const Sight& sight) const {
       return sight.tappable("ModeSelection", "OpenWorldButton");
     case Stage::Leaving:
       if (engine::SceneObject* home = sight.tappable("PauseScreen", "HomeButton")) return home;
-      return sight.tappable("GeneralCanvas", "PauseButton");
+      // Out of play (an end screen, say) the menus lead home.
+      return inPlay_ ? sight.tappable("GeneralCanvas", "PauseButton") : nullptr;
     default:
       return nullptr;
   }

@@ -32,6 +32,7 @@ class OpenWorld {
   double seconds_ = 0.0;
   double played_ = 0.0;
   double lastSeen_ = -1.0;  // game time of the last look in play; -1 out of play
+  bool inPlay_ = false;
 };
 
 }  // namespace autopilot
