@@ -73,7 +73,7 @@ void addOptions(CLI::App& sim, SimulateChoices& c) {
   sim.add_option("--frame-seconds", r.frameSeconds, "The length of one frame of the game")
       ->check(CLI::Range(0.001, 1.0))
       ->capture_default_str();
-  sim.add_option("--build", r.build, "The build: main")->capture_default_str();
+  sim.add_option("--build", r.build, "The build: main or second")->capture_default_str();
   sim.add_option("--content", r.contentDir, "The content folder")->check(CLI::ExistingDirectory);
   sim.add_option("--set", r.sets, "KEY=VALUE: a content parameter or a population habit");
   sim.add_option("--grid", r.grid, "A grid file: one result per point and a comparison")

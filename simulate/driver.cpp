@@ -75,11 +75,16 @@ bool Driver::shown(std::string_view path) const {
   return found != nullptr && found->activeInHierarchy();
 }
 
-bool Driver::press(std::string_view path) {
+bool Driver::pressable(std::string_view path) const {
   engine::SceneObject* target = object(path);
   if (target == nullptr || !target->activeInHierarchy()) return false;
   const auto* button = target->find<engine::Button>();
-  if (button == nullptr || !button->isEnabled() || !button->isInteractable()) return false;
+  return button != nullptr && button->isEnabled() && button->isInteractable();
+}
+
+bool Driver::press(std::string_view path) {
+  if (!pressable(path)) return false;
+  engine::SceneObject* target = object(path);
   using Pointer = engine::World::PointerEvent;
   for (Pointer e : {Pointer::Down, Pointer::Up, Pointer::Click}) world_.raisePointer(*target, e);
   return true;

@@ -25,6 +25,8 @@ class Driver {
   // The object at "/Root/Child/..." in any loaded scene, or null.
   [[nodiscard]] engine::SceneObject* object(std::string_view path) const;
   [[nodiscard]] bool shown(std::string_view path) const;
+  // Whether the button at path is there, shown and can be pressed.
+  [[nodiscard]] bool pressable(std::string_view path) const;
   // Taps the button at path; false when it is not there, hidden or cannot be pressed.
   bool press(std::string_view path);
   // Like press, but its absence means the road is wrong for this content.

@@ -6,7 +6,6 @@
 #include <fmt/format.h>
 
 #include "autopilot/autopilot.h"
-#include "simulate/kill_count.h"
 #include "simulate/sim_error.h"
 
 namespace simulate {
@@ -27,9 +26,17 @@ autopilot::Profile pilotProfile(double skill) {
   return p;
 }
 
+// The share of health left after a win; -1 where the controller keeps no health.
+int healthLeftPct(Driver& d, const Road::Level& r, bool won) {
+  if (r.health.empty()) return -1;
+  const double hp = d.read(r.controller, {r.health}).asNumber();
+  const double full = d.read(r.controller, {r.maxHealth}).asNumber();
+  return won && full > 0 ? std::clamp(static_cast<int>(std::lround(100 * hp / full)), 1, 100) : 0;
+}
+
 }  // namespace
 
-Outcome playByAutopilot(Game& game, const Launch& launch, int level) {
+Outcome playByAutopilot(Game& game, const Launch& launch, int level, KillCount& kills) {
   const Road::Level& r = game.road().level;
   Driver& d = game.driver();
   const uint64_t seed = mixSeed(launch.setup.seed, static_cast<uint64_t>(launch.profile.id),
@@ -40,13 +47,14 @@ Outcome playByAutopilot(Game& game, const Launch& launch, int level) {
   const double frame = clock.frameSeconds();
   clock.setFrameSeconds(kPilotFrame);
   const double start = clock.realTime();
-  const KillsRoad& killsRoad = game.road().kills;
-  KillCount kills(killsRoad, launch.setup.model.kinds);
+  const std::vector<int> killsBefore = kills.byKind();
+  const double pointsBefore = d.read(r.controller, {r.points}).asNumber();
+  const std::string& offer = r.secondLife.offer;
   const bool ended = d.until(
       [&] {
-        if (killsRoad.known()) kills.look(d);
+        if (game.road().kills.known()) kills.look(d);
         if (d.shown(r.winScreen) || d.shown(r.failScreen) ||
-            d.read(r.controller, {r.gameOver}).boolean)
+            d.read(r.controller, {r.gameOver}).boolean || (!offer.empty() && d.shown(offer)))
           return true;
         pilot.tick();
         return false;
@@ -57,16 +65,14 @@ Outcome playByAutopilot(Game& game, const Launch& launch, int level) {
     throw SimError(
         fmt::format("the autopilot neither won nor lost level {} in {} s", level, kLongestLevel));
   Outcome out;
-  out.won = d.read(r.controller, {r.health}).asNumber() > 0;  // the end screen has the last word
+  // Where the controller keeps health a win leaves some; the end screen has the last word.
+  out.won = r.health.empty() || d.read(r.controller, {r.health}).asNumber() > 0;
   out.tenths = static_cast<int>(std::lround((clock.realTime() - start) * 10));
-  // Without the road to the game's enemies, kills are not known at this fidelity.
-  out.kills =
-      killsRoad.known() ? kills.byKind() : std::vector<int>(launch.setup.model.kinds.size(), -1);
-  out.points = static_cast<int>(d.read(r.controller, {r.points}).asNumber());
-  const double hp = d.read(r.controller, {r.health}).asNumber();
-  const double full = d.read(r.controller, {r.maxHealth}).asNumber();
-  out.healthLeftPct =
-      out.won && full > 0 ? std::clamp(static_cast<int>(std::lround(100 * hp / full)), 1, 100) : 0;
+  out.kills = kills.byKind();
+  for (size_t k = 0; k < out.kills.size(); ++k) out.kills[k] -= killsBefore[k];
+  if (!game.road().kills.known()) out.kills.assign(out.kills.size(), -1);
+  out.points = static_cast<int>(d.read(r.controller, {r.points}).asNumber() - pointsBefore);
+  out.healthLeftPct = healthLeftPct(d, r, out.won);
   return out;
 }
 

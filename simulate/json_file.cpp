@@ -38,8 +38,18 @@ double JsonFile::number(const std::string& pointer) const {
   return v.get<double>();
 }
 
+bool JsonFile::has(const std::string& pointer) const {
+  return doc_.contains(nlohmann::json::json_pointer(pointer));
+}
+
 void JsonFile::fail(const std::string& pointer, const std::string& what) const {
   throw SimError(fmt::format("{}: {} {}", file_, pointer, what));
+}
+
+std::string simulationFile(const std::string& contentDir, const std::string& build,
+                           const std::string& name) {
+  const std::string suffix = build == "main" ? "" : "_" + build;
+  return contentDir + "/simulate/" + name + suffix + ".json";
 }
 
 }  // namespace simulate

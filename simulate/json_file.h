@@ -20,11 +20,16 @@ class JsonFile {
   [[nodiscard]] std::string text(const std::string& pointer) const;
   [[nodiscard]] double number(const std::string& pointer) const;
   [[nodiscard]] const nlohmann::json& at(const std::string& pointer) const;
+  [[nodiscard]] bool has(const std::string& pointer) const;
   [[noreturn]] void fail(const std::string& pointer, const std::string& what) const;
 
  private:
   std::string file_;
   nlohmann::json doc_;
 };
+
+// content/simulate/NAME.json for the main build, NAME_BUILD.json for another.
+[[nodiscard]] std::string simulationFile(const std::string& contentDir, const std::string& build,
+                                         const std::string& name);
 
 }  // namespace simulate

@@ -36,7 +36,7 @@ void KillCount::look(const Driver& driver) {
 
 KillsRoad readKillsRoad(const JsonFile& file) {
   KillsRoad road;
-  if (!file.doc().contains("kills")) return road;
+  if (!file.has("/kills")) return road;
   road.component = file.text("/kills/component");
   road.dead = file.text("/kills/dead");
   road.kind = file.text("/kills/kind");

@@ -146,7 +146,8 @@ Parameter parseParameter(const std::string& text, const std::string& where) {
   return p;
 }
 
-RunContent::RunContent(const std::string& contentDir, const std::vector<Parameter>& parameters)
+RunContent::RunContent(const std::string& contentDir, const std::string& build,
+                       const std::vector<Parameter>& parameters)
     : dir_(contentDir) {
   std::vector<const Parameter*> content;
   for (const Parameter& p : parameters) {
@@ -156,7 +157,7 @@ RunContent::RunContent(const std::string& contentDir, const std::vector<Paramete
   copy_ = std::make_unique<ScratchFolder>();
   dir_ = copy_->path() + "/content";
   fs::copy(contentDir, dir_, fs::copy_options::recursive);
-  const JsonFile table = JsonFile::read(contentDir + "/simulate/parameters.json");
+  const JsonFile table = JsonFile::read(simulationFile(contentDir, build, "parameters"));
   ContentEdits edits(dir_);
   for (const Parameter* p : content) applyContent(table, *p, edits);
   edits.write();

@@ -25,7 +25,9 @@ struct Parameter {
 // files (level goals and rewards, prices, daily rewards), kept while this lives.
 class RunContent {
  public:
-  RunContent(const std::string& contentDir, const std::vector<Parameter>& parameters);
+  // The content parameters are the build's (content/simulate/parameters*.json).
+  RunContent(const std::string& contentDir, const std::string& build,
+             const std::vector<Parameter>& parameters);
   ~RunContent();
   RunContent(const RunContent&) = delete;
   RunContent& operator=(const RunContent&) = delete;

@@ -2,7 +2,10 @@
 
 #include <filesystem>
 
+#include <fmt/format.h>
+
 #include "simulate/session.h"
+#include "simulate/sim_error.h"
 
 namespace simulate {
 
@@ -33,6 +36,7 @@ std::vector<int64_t> attemptRow(int id, const Attempt& a) {
   row.insert(row.end(), a.kills.begin(), a.kills.end());
   row.push_back(a.reward);
   row.push_back(a.doubled ? 1 : 0);
+  row.push_back(a.secondLife ? 1 : 0);
   return row;
 }
 
@@ -57,6 +61,7 @@ std::vector<std::string> attemptColumns(const LevelModel& model) {
   for (const EnemyKind& kind : model.kinds) columns.push_back("kills_" + kind.name);
   columns.push_back("reward");
   columns.push_back("doubled");
+  columns.push_back("second_life");
   return columns;
 }
 
@@ -73,7 +78,11 @@ PlayerRows simulatePlayer(const Setup& setup, int id, const std::string& folder)
     for (int s = 0; s < sessions && !state.stopped; ++s) {
       const Launch launch{setup, profile, storePath, launchTime(setup, day, s, sessions, habits),
                           day,   s};
-      playLaunch(launch, habits, state, tally, attempts);
+      try {
+        playLaunch(launch, habits, state, tally, attempts);
+      } catch (const SimError& e) {
+        throw SimError(fmt::format("player {}, day {}, launch {}: {}", id, day, s + 1, e.what()));
+      }
       const double quit = profile.quit + profile.quitPerFailure * state.failuresInRow;
       if (habits.value() < quit) state.stopped = true;
     }

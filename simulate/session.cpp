@@ -7,6 +7,7 @@
 #include "platform/services/remote_config.h"
 #include "simulate/game.h"
 #include "simulate/level_play.h"
+#include "simulate/menu_walk.h"
 
 namespace simulate {
 
@@ -41,53 +42,6 @@ void reachMenu(Game& game) {
   d.frames(1);
 }
 
-void dailyReward(Game& game, const Profile& profile, engine::Random& habits) {
-  const Road::Daily& r = game.road().daily;
-  Driver& d = game.driver();
-  if (!d.shown(r.panel)) return;
-  if (habits.value() < profile.claim) {
-    d.pressOrFail(r.claim);
-    d.press(r.closeClaim);
-  }
-  d.press(r.close);
-}
-
-// Browses to the first character not owned yet and buys it when the habit says so and the
-// coins allow; plays the best one owned.
-void shop(Game& game, const Profile& profile, engine::Random& habits) {
-  const Road::Shop& r = game.road().shop;
-  Driver& d = game.driver();
-  game.awaitShown(r.next, 3);
-  int shown = 0;
-  while (shown + 1 < r.characters && game.owns(shown + 1)) {
-    d.pressOrFail(r.right);
-    ++shown;
-  }
-  if (shown + 1 < r.characters) {
-    d.pressOrFail(r.right);
-    ++shown;
-    if (habits.value() < profile.buy) d.press(r.buy);
-    if (!game.owns(shown)) {
-      d.pressOrFail(r.left);
-      --shown;
-    }
-  }
-  d.pressOrFail(r.next);
-}
-
-void toLevel(Game& game) {
-  const Road& r = game.road();
-  Driver& d = game.driver();
-  game.awaitShown(r.missions, 3);
-  d.pressOrFail(r.missions);
-  game.awaitShown(r.levelPanel, 3);
-  const int level = game.stored(r.keys.unlocked);
-  const std::string button = withNumber(r.levelButton, std::max(level, 1));
-  game.awaitShown(button, 3);
-  d.pressOrFail(button);
-  d.awaitOrFail([&] { return game.inScene(r.playScene); }, 10, "the gameplay scene");
-}
-
 void countAds(engine::World& world, DayTally& day) {
   auto& networks = world.service<platform::SimulatedAdNetworks>();
   for (size_t n = 0; n < kNetworks.size(); ++n) {
@@ -101,7 +55,7 @@ void countAds(engine::World& world, DayTally& day) {
 
 void noteProgress(Game& game, PlayerState& state) {
   const Road& r = game.road();
-  state.level = game.stored(r.keys.unlocked);
+  state.level = game.stored(r.keys.unlocked) + 1 - r.keys.firstLevel;
   state.coins = r.ledger.total(game.world().store());
   state.streak = game.stored(r.keys.streak);
   state.characters = 0;
@@ -116,15 +70,16 @@ void playLaunch(const Launch& launch, engine::Random& habits, PlayerState& state
   const uint64_t seed = mixSeed(launch.setup.seed, static_cast<uint64_t>(profile.id),
                                 static_cast<uint64_t>(launch.day * 64 + launch.session));
   Game game(launchWorld(launch, seed), launch.setup.road);
-  if (launch.openLevel > 0)
-    game.world().store().setInt(game.road().keys.unlocked, launch.openLevel);
+  if (launch.openLevel > 0) {
+    const Road::Keys& keys = game.road().keys;
+    const int stored = launch.openLevel - 1 + keys.firstLevel;
+    game.world().store().setInt(keys.unlocked, stored);
+    game.world().store().setInt(keys.level, stored);
+  }
   engine::Random adDraws(seed);
   applyAdFill(game.world(), launch.setup.adFill, adDraws);
   reachMenu(game);
-  dailyReward(game, profile, habits);
-  game.driver().pressOrFail(game.road().play);
-  shop(game, profile, habits);
-  toLevel(game);
+  walkMenu(game, profile, habits);
   playLevels(game, launch, std::max(1, countOf(profile.levelsPerSession, habits)), habits, state,
              day, attempts);
   countAds(game.world(), day);

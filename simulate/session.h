@@ -36,7 +36,8 @@ struct Attempt {
   int tenths = 0, healthLeftPct = 0, points = 0, goal = 0;
   std::vector<int> kills;
   int64_t reward = 0;
-  bool doubled = false;
+  bool doubled = false;     // a video on the win screen doubled the reward
+  bool secondLife = false;  // a video gave a second life
 };
 
 // One launch of the game on the player's store at a universal time: consent once, splash,

@@ -4,22 +4,12 @@
 
 namespace simulate {
 
-namespace {
-
-std::string simulateFile(const std::string& contentDir, const std::string& build,
-                         const std::string& name) {
-  const std::string suffix = build == "main" ? "" : "_" + build;
-  return contentDir + "/simulate/" + name + suffix + ".json";
-}
-
-}  // namespace
-
 Setup readSetup(const Request& request, const std::string& contentDir,
                 const std::vector<Parameter>& parameters) {
   Setup setup;
   setup.contentDir = contentDir;
-  setup.road = readRoad(JsonFile::read(simulateFile(contentDir, request.build, "road")));
-  setup.model = readModel(JsonFile::read(simulateFile(contentDir, request.build, "model")));
+  setup.road = readRoad(JsonFile::read(simulationFile(contentDir, request.build, "road")));
+  setup.model = readModel(JsonFile::read(simulationFile(contentDir, request.build, "model")));
   const JsonFile population = JsonFile::read(contentDir + "/simulate/population.json");
   setup.population = readPopulation(population);
   setup.adFill = readAdFill(population);

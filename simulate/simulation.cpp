@@ -34,7 +34,7 @@ RunInfo infoFor(const Request& request, const std::vector<Parameter>& parameters
 // One point: the players of the shard, written into dir.
 Summary runPoint(const Request& request, const std::vector<Parameter>& parameters,
                  const std::string& dir, std::ostream& out) {
-  const RunContent content(request.contentDir, parameters);
+  const RunContent content(request.contentDir, request.build, parameters);
   const Setup setup = readSetup(request, content.dir(), parameters);
   const std::vector<int> ids = playerIds(request.players, request.shard);
   ProgressBar bar(ids.size(), request.progress);

@@ -51,28 +51,35 @@ TEST(SimulateCoins, LedgerEntriesGoToTheirCausesColumnOnce) {
   }
 }
 
-// Over a run, each player's coin columns, earned less spent, are the balance it ends with;
-// every change has a named cause, and levels, daily rewards and purchases all happen.
+// Over a run of either build, each player's coin columns, earned less spent, are the balance
+// it ends with; every change has a named cause, and the sources the build has all pay.
 TEST(SimulateCoins, EachPlayersSourcesLessSpentAreItsBalance) {
-  const ScratchFolder scratch;
-  Request r = smallRequest((fs::path(scratch.path()) / "out").string(), 6, 4);
-  std::ostringstream said;
-  simulatePopulation(r, said);
-  const Table days = readCsv((fs::path(r.out) / "days.csv").string());
-  std::map<int64_t, int64_t> flowed, balance;
-  std::map<std::string, int64_t> total;
-  for (const auto& row : days.rows) {
-    const int64_t player = row[days.column("player")];
-    for (const char* source : kCoinColumns) {
-      const int64_t coins = row[days.column(std::string("coins_") + source)];
-      flowed[player] += std::string_view(source) == "spent" ? -coins : coins;
-      total[source] += coins;
+  const struct {
+    const char* build;
+    std::vector<const char*> paying;
+  } builds[] = {{"main", {"level", "daily", "video", "spent"}}, {"second", {"level", "daily"}}};
+  for (const auto& b : builds) {
+    const ScratchFolder scratch;
+    Request r = smallRequest((fs::path(scratch.path()) / "out").string(), 6, 4);
+    r.build = b.build;
+    std::ostringstream said;
+    simulatePopulation(r, said);
+    const Table days = readCsv((fs::path(r.out) / "days.csv").string());
+    std::map<int64_t, int64_t> flowed, balance;
+    std::map<std::string, int64_t> total;
+    for (const auto& row : days.rows) {
+      const int64_t player = row[days.column("player")];
+      for (const char* source : kCoinColumns) {
+        const int64_t coins = row[days.column(std::string("coins_") + source)];
+        flowed[player] += std::string_view(source) == "spent" ? -coins : coins;
+        total[source] += coins;
+      }
+      balance[player] = row[days.column("coins")];
     }
-    balance[player] = row[days.column("coins")];
+    EXPECT_EQ(flowed, balance) << b.build;
+    EXPECT_EQ(total["other"], 0) << b.build;
+    for (const char* source : b.paying) EXPECT_GT(total[source], 0) << b.build << ": " << source;
   }
-  EXPECT_EQ(flowed, balance);
-  EXPECT_EQ(total["other"], 0);
-  for (const char* source : {"level", "daily", "spent"}) EXPECT_GT(total[source], 0) << source;
 }
 
 }  // namespace

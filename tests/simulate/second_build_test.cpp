@@ -1,0 +1,70 @@
+// The second build is simulated along its own road: its menus in their order, its robot
+// shop, its levels advanced by Next, and the second life a lost mission offers for a video.
+#include <gtest/gtest.h>
+
+#include "simulate/road.h"
+#include "simulate/table.h"
+#include "tests/simulate/sim_fixture.h"
+
+namespace simulate {
+namespace {
+
+namespace fs = std::filesystem;
+
+// A robot made free is bought: the shop's balance is never paid into, so at any price above
+// 0 none ever is.
+TEST(SimulateSecondBuild, PlaysItsLevelsOnTakesSecondLivesAndBuysAFreeRobot) {
+  const ScratchFolder scratch;
+  Request r = smallRequest((fs::path(scratch.path()) / "out").string(), 6, 4);
+  r.build = "second";
+  r.sets = {"population.watchVideo.mean=1", "population.watchVideo.spread=0",
+            "population.buy.mean=1", "population.buy.spread=0", "character.1.price=0"};
+  std::ostringstream said;
+  simulatePopulation(r, said);
+  const Table attempts = readCsv((fs::path(r.out) / "attempts.csv").string());
+  int wins = 0, revived = 0, highest = 0;
+  for (const auto& row : attempts.rows) {
+    wins += static_cast<int>(row[attempts.column("won")]);
+    highest = std::max(highest, static_cast<int>(row[attempts.column("level")]));
+    if (row[attempts.column("second_life")] == 0) continue;
+    ++revived;
+    // The second life plays on from the score the lost one reached.
+    EXPECT_GT(row[attempts.column("points")], 0);
+  }
+  EXPECT_GT(wins, 0);
+  EXPECT_GT(revived, 0);
+  EXPECT_GT(highest, 2);
+  const Table days = readCsv((fs::path(r.out) / "days.csv").string());
+  int64_t robots = 0;
+  for (const auto& row : days.rows) robots = std::max(robots, row[days.column("characters")]);
+  EXPECT_EQ(robots, 2);
+}
+
+TEST(SimulateSecondBuild, RoadFilesAreCheckedSayingWhere) {
+  const std::string shipped = Request().contentDir + "/simulate/road_second.json";
+  const nlohmann::json road = JsonFile::read(shipped).doc();
+  const struct {
+    const char* pointer;
+    nlohmann::json value;
+    const char* says;
+  } cases[] = {
+      {"/menu/1", "dance", "/menu/1 is no step of the menu"},
+      {"/menu", {"daily", "play"}, "/menu never reaches the levels"},
+      {"/ledger/causes/purchase", "gold", "/ledger/causes/purchase names no coin column"},
+      {"/level/goal", 0, "/level/goal must be at least 1"},
+  };
+  for (const auto& c : cases) {
+    nlohmann::json changed = road;
+    changed[nlohmann::json::json_pointer(c.pointer)] = c.value;
+    try {
+      (void)readRoad(JsonFile("road.json", changed));
+      ADD_FAILURE() << c.says;
+    } catch (const SimError& e) {
+      EXPECT_NE(std::string(e.what()).find(std::string("road.json: ") + c.says), std::string::npos)
+          << e.what();
+    }
+  }
+}
+
+}  // namespace
+}  // namespace simulate
