@@ -10,8 +10,14 @@ namespace viewer {
 
 namespace {
 
-constexpr int kAround = 24;  // segments round a sphere, capsule or cylinder
-constexpr int kRings = 12;   // from pole to pole
+// Segments round a sphere, capsule or cylinder, and rings from pole to pole (an even count).
+struct Segments {
+  int around;
+  int rings;
+};
+constexpr Segments kFine{24, 12};
+// For what is small on screen: far away, or on the minimap.
+constexpr Segments kCoarse{10, 6};
 
 class MeshBuilder {
  public:
@@ -60,31 +66,32 @@ ShapeMesh plane() {
   return mesh;
 }
 
-glm::vec3 around(int step, float radius, float y) {
-  const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(step) / kAround;
+glm::vec3 around(int step, int steps, float radius, float y) {
+  const float a = 2.0f * std::numbers::pi_v<float> * static_cast<float>(step) / steps;
   return {radius * std::cos(a), y, radius * std::sin(a)};
 }
 
 // Rings of a rounded body from bottom to top: a sphere, or a capsule whose caps take
 // capHeight each and whose straight middle joins the two halves' equators.
-ShapeMesh roundBody(float capHeight) {
+ShapeMesh roundBody(float capHeight, Segments segments) {
+  const int steps = segments.around, rings = segments.rings;
   MeshBuilder b;
   const float straight = 0.5f - capHeight;
   std::vector<uint32_t> previous;
-  for (int ring = 0; ring <= kRings + 1; ++ring) {
-    const bool upper = ring > kRings / 2;
+  for (int ring = 0; ring <= rings + 1; ++ring) {
+    const bool upper = ring > rings / 2;
     const int step = upper ? ring - 1 : ring;
-    const float polar = std::numbers::pi_v<float> * static_cast<float>(step) / kRings;
+    const float polar = std::numbers::pi_v<float> * static_cast<float>(step) / rings;
     const float lift = -std::cos(polar);
     const float y = lift * capHeight + (upper ? straight : -straight);
     const float r = 0.5f * std::sin(polar);
     std::vector<uint32_t> current;
-    for (int s = 0; s <= kAround; ++s) {
-      const glm::vec3 p = around(s, r, y);
+    for (int s = 0; s <= steps; ++s) {
+      const glm::vec3 p = around(s, steps, r, y);
       current.push_back(b.vertex(p, glm::normalize(glm::vec3(p.x, lift * 0.5f, p.z))));
     }
     if (!previous.empty()) {
-      for (int s = 0; s < kAround; ++s) {
+      for (int s = 0; s < steps; ++s) {
         b.quad(previous[s], previous[s + 1], current[s + 1], current[s]);
       }
     }
@@ -93,10 +100,10 @@ ShapeMesh roundBody(float capHeight) {
   return b.take();
 }
 
-ShapeMesh cylinder() {
+ShapeMesh cylinder(int steps) {
   MeshBuilder b;
-  for (int s = 0; s < kAround; ++s) {
-    const glm::vec3 p0 = around(s, 0.5f, 0), p1 = around(s + 1, 0.5f, 0);
+  for (int s = 0; s < steps; ++s) {
+    const glm::vec3 p0 = around(s, steps, 0.5f, 0), p1 = around(s + 1, steps, 0.5f, 0);
     const glm::vec3 n0 = glm::normalize(p0), n1 = glm::normalize(p1);
     const glm::vec3 up{0, 0.5f, 0};
     b.quad(b.vertex(p0 - up, n0), b.vertex(p1 - up, n1), b.vertex(p1 + up, n1),
@@ -112,16 +119,17 @@ ShapeMesh cylinder() {
 
 }  // namespace
 
-ShapeMesh shapeMesh(engine::Shape shape) {
+ShapeMesh shapeMesh(engine::Shape shape, Detail detail) {
+  const Segments segments = detail == Detail::Fine ? kFine : kCoarse;
   switch (shape) {
     case engine::Shape::Box:
       return box();
     case engine::Shape::Sphere:
-      return roundBody(0.5f);
+      return roundBody(0.5f, segments);
     case engine::Shape::Capsule:
-      return roundBody(0.25f);
+      return roundBody(0.25f, segments);
     case engine::Shape::Cylinder:
-      return cylinder();
+      return cylinder(segments.around);
     case engine::Shape::Plane:
       return plane();
   }

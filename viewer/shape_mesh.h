@@ -14,6 +14,9 @@ struct ShapeMesh {
   std::vector<uint32_t> indices;
 };
 
-[[nodiscard]] ShapeMesh shapeMesh(engine::Shape shape);
+// Round shapes come in two resolutions; boxes and planes are the same in both.
+enum class Detail { Fine, Coarse };
+
+[[nodiscard]] ShapeMesh shapeMesh(engine::Shape shape, Detail detail = Detail::Fine);
 
 }  // namespace viewer

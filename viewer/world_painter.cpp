@@ -1,5 +1,7 @@
 #include "viewer/world_painter.h"
 
+#include <algorithm>
+
 #include <glm/gtc/matrix_inverse.hpp>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -12,10 +14,15 @@ namespace viewer {
 
 namespace {
 
-constexpr int kInstanceFloats = 29;  // the model matrix, the colour, the normals' matrix
-constexpr size_t kBurstBatch = 5;
+constexpr int kInstanceFloats = ShapeInstance::kFloats;
+constexpr size_t kShapes = 5;
+constexpr size_t kBurstBatch = kShapes * 2;
 constexpr glm::vec4 kBurstColour{1.0f, 0.6f, 0.15f, 0.85f};
 constexpr float kBurstGrowth = 5.0f;  // metres across at its end
+// Under this radius on screen (a share of half its height), a round shape is drawn coarse.
+constexpr float kCoarseUnder = 0.06f;
+// A unit shape's corners are this far from its middle.
+constexpr float kUnitReach = 0.8660254f;
 
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
@@ -58,14 +65,21 @@ void main() {
 }
 )";
 
-void appendInstance(std::vector<float>& data, const glm::mat4& model, const glm::vec4& colour) {
-  const float* m = glm::value_ptr(model);
-  data.insert(data.end(), m, m + 16);
-  data.insert(data.end(), {colour.x, colour.y, colour.z, colour.w});
+ShapeInstance instanceOf(const glm::mat4& model, const glm::vec4& colour, size_t shape) {
+  ShapeInstance instance{};
+  float* out = instance.data.data();
+  out = std::copy_n(glm::value_ptr(model), 16, out);
+  out = std::copy_n(glm::value_ptr(colour), 4, out);
   // Once an instance here rather than once a vertex in the shader.
   const glm::mat3 normals = glm::inverseTranspose(glm::mat3(model));
-  const float* n = glm::value_ptr(normals);
-  data.insert(data.end(), n, n + 9);
+  std::copy_n(glm::value_ptr(normals), 9, out);
+  instance.centre = glm::vec3(model[3]);
+  const float stretch =
+      std::max({glm::length(glm::vec3(model[0])), glm::length(glm::vec3(model[1])),
+                glm::length(glm::vec3(model[2]))});
+  instance.radius = stretch * kUnitReach;
+  instance.shape = shape;
+  return instance;
 }
 
 }  // namespace
@@ -73,8 +87,8 @@ void appendInstance(std::vector<float>& data, const glm::mat4& model, const glm:
 WorldPainter::WorldPainter() : program_(kVertexShader, kFragmentShader) {
   for (size_t i = 0; i < batches_.size(); ++i) {
     ShapeBatch& batch = batches_[i];
-    const auto shape = i == kBurstBatch ? engine::Shape::Sphere : static_cast<engine::Shape>(i);
-    const ShapeMesh mesh = shapeMesh(shape);
+    const auto shape = i == kBurstBatch ? engine::Shape::Sphere : static_cast<engine::Shape>(i / 2);
+    const ShapeMesh mesh = shapeMesh(shape, i % 2 == 1 ? Detail::Coarse : Detail::Fine);
     batch.vertexArray.bind();
     glBindBuffer(GL_ARRAY_BUFFER, batch.vertices.id());
     glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(mesh.vertices.size() * sizeof(float)),
@@ -100,21 +114,16 @@ WorldPainter::WorldPainter() : program_(kVertexShader, kFragmentShader) {
 }
 
 void WorldPainter::gather(engine::World& world, double now) {
-  for (ShapeBatch& batch : batches_) batch.data.clear();
+  instances_.clear();
   for (const engine::Visual* visual : world.findAll<engine::Visual>(true)) {
     if (!visual->isEnabled()) continue;
     const engine::SceneObject& o = visual->sceneObject();
     const glm::mat4 model = o.localToWorld() * glm::translate(glm::mat4(1.0f), visual->offset) *
                             glm::scale(glm::mat4(1.0f), visual->size);
-    appendInstance(batches_[static_cast<size_t>(visual->shape)].data, model, visual->colour);
+    instances_.push_back(instanceOf(model, visual->colour, static_cast<size_t>(visual->shape)));
   }
   bursts_.observe(world, now);
   gatherBursts(now);
-  for (ShapeBatch& batch : batches_) {
-    glBindBuffer(GL_ARRAY_BUFFER, batch.instances.id());
-    glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.data.size() * sizeof(float)),
-                 batch.data.data(), GL_STREAM_DRAW);
-  }
 }
 
 void WorldPainter::gatherBursts(double now) {
@@ -125,11 +134,24 @@ void WorldPainter::gatherBursts(double now) {
         glm::scale(glm::translate(glm::mat4(1.0f), burst.position), glm::vec3(across));
     glm::vec4 colour = kBurstColour;
     colour.w *= 1.0f - age;
-    appendInstance(batches_[kBurstBatch].data, model, colour);
+    instances_.push_back(instanceOf(model, colour, kShapes));
   }
 }
 
-void WorldPainter::draw(const ViewPoint& view) const {
+void WorldPainter::fillBatches(const ViewPoint& view) {
+  for (ShapeBatch& batch : batches_) batch.data.clear();
+  const Frustum frustum(view);
+  for (const ShapeInstance& instance : instances_) {
+    if (!frustum.sees(instance.centre, instance.radius)) continue;
+    const bool coarse = frustum.shownRadius(instance.centre, instance.radius) < kCoarseUnder;
+    const size_t batch = instance.shape == kShapes ? kBurstBatch : instance.shape * 2 + coarse;
+    batches_[batch].data.insert(batches_[batch].data.end(), instance.data.begin(),
+                                instance.data.end());
+  }
+}
+
+void WorldPainter::draw(const ViewPoint& view) {
+  fillBatches(view);
   program_.use();
   glUniformMatrix4fv(program_.uniform("viewProjection"), 1, GL_FALSE,
                      glm::value_ptr(view.viewProjection));
@@ -147,10 +169,13 @@ void WorldPainter::draw(const ViewPoint& view) const {
   glBindVertexArray(0);
 }
 
-void WorldPainter::drawBatch(const ShapeBatch& batch) const {
+void WorldPainter::drawBatch(ShapeBatch& batch) {
   const auto count = static_cast<GLsizei>(batch.data.size() / kInstanceFloats);
   if (count == 0) return;
   batch.vertexArray.bind();
+  glBindBuffer(GL_ARRAY_BUFFER, batch.instances.id());
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(batch.data.size() * sizeof(float)),
+               batch.data.data(), GL_STREAM_DRAW);
   glDrawElementsInstanced(GL_TRIANGLES, batch.indexCount, GL_UNSIGNED_INT, nullptr, count);
 }
 

@@ -13,15 +13,26 @@ class World;
 
 namespace viewer {
 
+// One visual as drawn: what the shader reads of it (the model matrix, the colour, the
+// normals' matrix), and a sphere round it for what a view can see.
+struct ShapeInstance {
+  static constexpr int kFloats = 29;
+  std::array<float, kFloats> data;
+  glm::vec3 centre;
+  float radius;
+  size_t shape;  // an engine::Shape, or past them a burst
+};
+
 // Draws every visual of the active objects, lit, one instanced draw a shape, and the
-// particle bursts over them.
+// particle bursts over them. Each view draws only what it can see, and what is small in it
+// with fewer triangles.
 class WorldPainter {
  public:
   WorldPainter();
 
   // Collects this frame's instances; drawn by every draw until the next gather.
   void gather(engine::World& world, double now);
-  void draw(const ViewPoint& view) const;
+  void draw(const ViewPoint& view);
 
  private:
   struct ShapeBatch {
@@ -30,13 +41,16 @@ class WorldPainter {
     GlBuffer indices;
     GlBuffer instances;
     GLsizei indexCount = 0;
-    std::vector<float> data;  // per instance: the model matrix, the colour, the normals' matrix
+    std::vector<float> data;  // the instances this view draws
   };
-  void drawBatch(const ShapeBatch& batch) const;
   void gatherBursts(double now);
+  void fillBatches(const ViewPoint& view);
+  void drawBatch(ShapeBatch& batch);
 
   GlProgram program_;
-  std::array<ShapeBatch, 6> batches_;  // one a shape, then the bursts (spheres)
+  // Each shape fine, then coarse; then the bursts (fine spheres).
+  std::array<ShapeBatch, 11> batches_;
+  std::vector<ShapeInstance> instances_;
   BurstTracker bursts_;
 };
 
