@@ -15,9 +15,9 @@ struct Segments {
   int around;
   int rings;
 };
-constexpr Segments kFine{24, 12};
+constexpr Segments kFine{16, 8};
 // For what is small on screen: far away, or on the minimap.
-constexpr Segments kCoarse{10, 6};
+constexpr Segments kCoarse{8, 4};
 
 class MeshBuilder {
  public:
@@ -102,17 +102,15 @@ ShapeMesh roundBody(float capHeight, Segments segments) {
 
 ShapeMesh cylinder(int steps) {
   MeshBuilder b;
+  const glm::vec3 up{0, 0.5f, 0}, top{0, 1, 0};
   for (int s = 0; s < steps; ++s) {
     const glm::vec3 p0 = around(s, steps, 0.5f, 0), p1 = around(s + 1, steps, 0.5f, 0);
     const glm::vec3 n0 = glm::normalize(p0), n1 = glm::normalize(p1);
-    const glm::vec3 up{0, 0.5f, 0};
     b.quad(b.vertex(p0 - up, n0), b.vertex(p1 - up, n1), b.vertex(p1 + up, n1),
            b.vertex(p0 + up, n0));
-    for (float side : {0.5f, -0.5f}) {
-      const glm::vec3 n{0, side * 2, 0};
-      const glm::vec3 lift{0, side, 0};
-      b.triangle(b.vertex(lift, n), b.vertex(p0 + lift, n), b.vertex(p1 + lift, n));
-    }
+    // The bottom cap's turn is the other way round, so that both wind as every face does.
+    b.triangle(b.vertex(up, top), b.vertex(p0 + up, top), b.vertex(p1 + up, top));
+    b.triangle(b.vertex(-up, -top), b.vertex(p1 - up, -top), b.vertex(p0 - up, -top));
   }
   return b.take();
 }

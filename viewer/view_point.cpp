@@ -32,6 +32,11 @@ const engine::Camera* activeCamera(engine::World& world) {
   return shown;
 }
 
+bool ViewPoint::mirrors() const {
+  // A plain right-handed view and GL projection turn the handedness over once.
+  return glm::determinant(glm::mat3(viewProjection)) > 0;
+}
+
 std::optional<glm::vec3> ViewPoint::toWindow(glm::vec3 point, glm::vec2 window) const {
   const glm::vec4 clip = viewProjection * glm::vec4(point, 1.0f);
   if (clip.w <= 1e-4f) return std::nullopt;

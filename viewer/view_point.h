@@ -21,6 +21,8 @@ struct ViewPoint {
   float fogDistance = 400.0f;
   float lens = 1.0f;  // the projection's vertical scale: a length at unit depth in half-heights
 
+  // Whether the world is shown mirrored, as the engine's left-handed cameras show it.
+  [[nodiscard]] bool mirrors() const;
   // The point in window pixels (from the top left), or none when behind the eye.
   [[nodiscard]] std::optional<glm::vec3> toWindow(glm::vec3 point, glm::vec2 window) const;
 };

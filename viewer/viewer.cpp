@@ -51,7 +51,8 @@ void Viewer::draw(engine::World& world) {
   glClearColor(kSky.x, kSky.y, kSky.z, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   world_->gather(world, now);
-  world_->draw(cameraView(world, window.y > 0 ? float(window.x) / float(window.y) : 1.0f));
+  world_->draw(cameraView(world, window.y > 0 ? float(window.x) / float(window.y) : 1.0f),
+               static_cast<float>(window.y));
   drawMaps(world, window);
   interface_->paint(layout_, window);
   if (sound_) sound_->hear(world);
@@ -71,7 +72,7 @@ void Viewer::drawMaps(engine::World& world, glm::ivec2 window) {
     glEnable(GL_SCISSOR_TEST);
     glClearColor(kMapGround.x, kMapGround.y, kMapGround.z, 1.0f);
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
-    world_->draw(mapView({centre.x, 0.0f, centre.z}, w.mapSpan));
+    world_->draw(mapView({centre.x, 0.0f, centre.z}, w.mapSpan), w.rect.h);
     glDisable(GL_SCISSOR_TEST);
   }
   glViewport(0, 0, window.x, window.y);

@@ -19,8 +19,10 @@ constexpr size_t kShapes = 5;
 constexpr size_t kBurstBatch = kShapes * 2;
 constexpr glm::vec4 kBurstColour{1.0f, 0.6f, 0.15f, 0.85f};
 constexpr float kBurstGrowth = 5.0f;  // metres across at its end
-// Under this radius on screen (a share of half its height), a round shape is drawn coarse.
-constexpr float kCoarseUnder = 0.06f;
+// Radii on screen in pixels: under the first a round shape is drawn coarse, under the
+// second (a speck, such as an enemy on the minimap) as a box.
+constexpr float kCoarseUnder = 36.0f;
+constexpr float kBoxUnder = 3.0f;
 // A unit shape's corners are this far from its middle.
 constexpr float kUnitReach = 0.8660254f;
 
@@ -138,20 +140,22 @@ void WorldPainter::gatherBursts(double now) {
   }
 }
 
-void WorldPainter::fillBatches(const ViewPoint& view) {
+void WorldPainter::fillBatches(const ViewPoint& view, float viewHeight) {
   for (ShapeBatch& batch : batches_) batch.data.clear();
   const Frustum frustum(view);
   for (const ShapeInstance& instance : instances_) {
     if (!frustum.sees(instance.centre, instance.radius)) continue;
-    const bool coarse = frustum.shownRadius(instance.centre, instance.radius) < kCoarseUnder;
-    const size_t batch = instance.shape == kShapes ? kBurstBatch : instance.shape * 2 + coarse;
+    const float pixels = frustum.shownRadius(instance.centre, instance.radius) * viewHeight / 2;
+    const size_t batch = instance.shape == kShapes ? kBurstBatch
+                         : pixels < kBoxUnder      ? static_cast<size_t>(engine::Shape::Box) * 2
+                                                   : instance.shape * 2 + (pixels < kCoarseUnder);
     batches_[batch].data.insert(batches_[batch].data.end(), instance.data.begin(),
                                 instance.data.end());
   }
 }
 
-void WorldPainter::draw(const ViewPoint& view) {
-  fillBatches(view);
+void WorldPainter::draw(const ViewPoint& view, float viewHeight) {
+  fillBatches(view, viewHeight);
   program_.use();
   glUniformMatrix4fv(program_.uniform("viewProjection"), 1, GL_FALSE,
                      glm::value_ptr(view.viewProjection));
@@ -159,7 +163,12 @@ void WorldPainter::draw(const ViewPoint& view) {
   glUniform1f(program_.uniform("fogDistance"), view.fogDistance);
   glEnable(GL_DEPTH_TEST);
   glDisable(GL_BLEND);
+  // The meshes wind clockwise seen from outside; a mirroring view turns that over. Their
+  // insides are never seen.
+  glFrontFace(view.mirrors() ? GL_CCW : GL_CW);
+  glEnable(GL_CULL_FACE);
   for (size_t i = 0; i < kBurstBatch; ++i) drawBatch(batches_[i]);
+  glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFunc(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA);
   glDepthMask(GL_FALSE);

@@ -25,14 +25,15 @@ struct ShapeInstance {
 
 // Draws every visual of the active objects, lit, one instanced draw a shape, and the
 // particle bursts over them. Each view draws only what it can see, and what is small in it
-// with fewer triangles.
+// with fewer triangles: a speck as a box.
 class WorldPainter {
  public:
   WorldPainter();
 
   // Collects this frame's instances; drawn by every draw until the next gather.
   void gather(engine::World& world, double now);
-  void draw(const ViewPoint& view);
+  // viewHeight: the view's height in pixels, for how large things are in it.
+  void draw(const ViewPoint& view, float viewHeight);
 
  private:
   struct ShapeBatch {
@@ -44,7 +45,7 @@ class WorldPainter {
     std::vector<float> data;  // the instances this view draws
   };
   void gatherBursts(double now);
-  void fillBatches(const ViewPoint& view);
+  void fillBatches(const ViewPoint& view, float viewHeight);
   void drawBatch(ShapeBatch& batch);
 
   GlProgram program_;

@@ -4,6 +4,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/camera/camera.h"
+#include "engine/core/world.h"
+
 namespace viewer {
 namespace {
 
@@ -41,6 +44,14 @@ TEST(ViewerFrustum, FarThingsAreSmallOnScreenAndTheMapsScaleIsItsSpan) {
   EXPECT_NEAR(map.shownRadius({10, 0, 10}, 2), 0.1f, 1e-4f);
   EXPECT_TRUE(map.sees({19, 0, 0}, 1.5f));
   EXPECT_FALSE(map.sees({0, 0, 23}, 1.5f));
+}
+
+TEST(ViewerFrustum, TheMapAndTheEnginesCamerasMirrorAPlainViewDoesNot) {
+  EXPECT_FALSE(lookingDownMinusZ().mirrors());
+  EXPECT_TRUE(mapView({0, 0, 0}, 40).mirrors());
+  engine::World world;
+  world.createObject("Eye").add<engine::Camera>();
+  EXPECT_TRUE(cameraView(world, 16.0f / 9.0f).mirrors());
 }
 
 }  // namespace
