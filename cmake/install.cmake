@@ -11,10 +11,11 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "A 3D action game: a robot that turns into a car, a dragon, a helicopter and a dinosaur")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
-# The shared libraries the binary links are found by dpkg-shlibdeps; the font and GL
+# The shared libraries the binary links are found by dpkg-shlibdeps; the font, libGL (which
+# SDL and libepoxy open, and which no library the binary links depends on) and the GL
 # drivers are opened at run time, so they are named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 if(MECHSHIFT_WITH_VIEWER)
-  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1-mesa-dri")
+  set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-dejavu-core, libgl1, libgl1-mesa-dri")
 endif()
 include(CPack)
