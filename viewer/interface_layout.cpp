@@ -50,7 +50,7 @@ size_t lineCount(const std::string& text) {
 
 class LayoutPass {
  public:
-  explicit LayoutPass(float scale) : scale_(scale) {}
+  LayoutPass(float scale, std::vector<DrawnWidget>& out) : scale_(scale), out_(out) {}
 
   void placeScreens(SceneObject& canvas, const Rect& area) {
     for (SceneObject* child : canvas.children()) {
@@ -59,7 +59,6 @@ class LayoutPass {
       placeAnchoredOr(*child, area, Group{}, &area);
     }
   }
-  std::vector<DrawnWidget> take() { return std::move(out_); }
 
  private:
   // Sizes in reference pixels: a widget's own, and with what is below it in its column.
@@ -220,7 +219,7 @@ class LayoutPass {
   }
 
   float scale_;
-  std::vector<DrawnWidget> out_;
+  std::vector<DrawnWidget>& out_;
 };
 
 const char* kindName(WidgetKind kind) {
@@ -258,19 +257,21 @@ std::optional<Rect> canvasArea(const engine::Canvas& canvas, const ViewPoint& vi
 
 }  // namespace
 
-std::vector<DrawnWidget> layOutInterface(engine::World& world, glm::vec2 window) {
-  std::vector<DrawnWidget> all;
+void layOutInterface(engine::World& world, glm::vec2 window, std::vector<DrawnWidget>& into) {
+  into.clear();
   const ViewPoint view = cameraView(world, window.y > 0 ? window.x / window.y : 1.0f);
   for (engine::Canvas* canvas : world.findAll<engine::Canvas>(true)) {
     if (!canvas->isEnabled()) continue;
     const std::optional<Rect> area = canvasArea(*canvas, view, window);
     if (!area) continue;
     const float referenceHeight = canvas->screenSize.y > 0 ? canvas->screenSize.y : area->h;
-    LayoutPass pass(area->h / referenceHeight);
-    pass.placeScreens(canvas->sceneObject(), *area);
-    std::vector<DrawnWidget> drawn = pass.take();
-    std::move(drawn.begin(), drawn.end(), std::back_inserter(all));
+    LayoutPass(area->h / referenceHeight, into).placeScreens(canvas->sceneObject(), *area);
   }
+}
+
+std::vector<DrawnWidget> layOutInterface(engine::World& world, glm::vec2 window) {
+  std::vector<DrawnWidget> all;
+  layOutInterface(world, window, all);
   return all;
 }
 

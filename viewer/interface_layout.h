@@ -46,6 +46,8 @@ struct DrawnWidget {
 // Elements with a WidgetLayout sit where it says; the others of a panel form a column
 // centred in the panel's area; each screen under a canvas has the whole canvas.
 [[nodiscard]] std::vector<DrawnWidget> layOutInterface(engine::World& world, glm::vec2 window);
+// The same into a list kept from frame to frame, which keeps its room.
+void layOutInterface(engine::World& world, glm::vec2 window, std::vector<DrawnWidget>& into);
 
 // The button under the point that a tap reaches: the topmost, unless a panel is drawn over it.
 [[nodiscard]] const DrawnWidget* buttonAt(const std::vector<DrawnWidget>& widgets, glm::vec2 p);

@@ -46,7 +46,7 @@ void Viewer::draw(engine::World& world) {
   const glm::ivec2 window = size();
   const double now =
       static_cast<double>(SDL_GetPerformanceCounter() - started_) / SDL_GetPerformanceFrequency();
-  layout_ = layOutInterface(world, window);
+  layOutInterface(world, window, layout_);
   glViewport(0, 0, window.x, window.y);
   glClearColor(kSky.x, kSky.y, kSky.z, 1.0f);
   glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
