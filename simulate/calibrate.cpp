@@ -86,6 +86,26 @@ LevelFit fitLevel(const LevelPlays& plays, const LevelFit& before) {
           std::clamp(mean(progress, before.lossProgress), 0.0, 0.95)};
 }
 
+namespace {
+
+// Each kind's share of the kills counted in the plays; kept as they were where the plays
+// counted none (a road that does not say how the game marks its enemies dead).
+void fitKindShares(const std::vector<Attempt>& attempts, std::vector<EnemyKind>& kinds) {
+  std::vector<double> kills(kinds.size(), 0);
+  double total = 0;
+  for (const Attempt& a : attempts) {
+    for (size_t k = 0; k < kinds.size() && k < a.kills.size(); ++k) {
+      if (a.kills[k] <= 0) continue;
+      kills[k] += a.kills[k];
+      total += a.kills[k];
+    }
+  }
+  if (total == 0) return;
+  for (size_t k = 0; k < kinds.size(); ++k) kinds[k].share = kills[k] / total;
+}
+
+}  // namespace
+
 void calibrateModel(const Request& request, int plays, const std::string& file, std::ostream& out) {
   Setup setup = readSetup(request, request.contentDir, {});
   setup.fidelity = Fidelity::Full;
@@ -108,10 +128,13 @@ void calibrateModel(const Request& request, int plays, const std::string& file, 
         {attempts[i].won, attempts[i].tenths, {}, attempts[i].healthLeftPct, attempts[i].points});
   }
   for (int l = 0; l < levels; ++l) model.levels[l] = fitLevel(results[l], setup.model.levels[l]);
+  fitKindShares(attempts, model.kinds);
   model.source = fmt::format(
       "calibrated from {} full plays of each level at skills 0.2, 0.5 and 0.8 (seed {})", plays,
       request.seed);
-  std::ofstream(file, std::ios::binary | std::ios::trunc) << modelJson(model);
+  std::ofstream written(file, std::ios::binary | std::ios::trunc);
+  written << modelJson(model);
+  if (!written.flush()) throw SimError(file + ": cannot be written");
   out << fmt::format("{}: the model of {} levels from {} full plays\n", file, levels,
                      attempts.size());
 }
