@@ -7,8 +7,6 @@
 namespace combat {
 
 namespace {
-const std::string kFlyDown = "FlyDown";
-const std::string kLand = "Land";
 constexpr glm::vec3 kUp{0.0f, 1.0f, 0.0f};
 }  // namespace
 
@@ -30,14 +28,14 @@ void FallHandler::physicsStep() {
   if (hit->distance >= kHigh) {
     flyDown();
   } else if (hit->distance > kLow) {
-    setBool(kLand, true);
+    setBool(land_, true);
     invoke("landOff", engine::gameSeconds(kLandSeconds));  // one more for every step in this band
   }
 }
 
 void FallHandler::flyDown() {
   if (playerAnim) playerAnim->setLayerWeight(kFlyDownLayer, 1.0f);
-  setBool(kFlyDown, true);
+  setBool(flyDown_, true);
   if (wind) wind->setActive(true);
   setInPower(true);
 }
@@ -45,8 +43,8 @@ void FallHandler::flyDown() {
 void FallHandler::landOff() {
   if (playerAnim) playerAnim->setLayerWeight(kFlyDownLayer, 0.0f);
   if (wind) wind->setActive(false);
-  setBool(kFlyDown, false);
-  setBool(kLand, false);
+  setBool(flyDown_, false);
+  setBool(land_, false);
   if (auto* game = gameplay::playController(world())) game->DisableFallDetect();
   setInPower(false);
 }
@@ -60,8 +58,8 @@ void FallHandler::setInPower(bool inPower) {
   if (customAttacksScript) customAttacksScript->inPower = inPower;
 }
 
-void FallHandler::setBool(const std::string& name, bool value) {
-  if (playerAnim) playerAnim->setBool(name, value);
+void FallHandler::setBool(engine::Animator::Parameter& parameter, bool value) {
+  if (playerAnim) playerAnim->setBool(parameter, value);
 }
 
 }  // namespace combat

@@ -35,7 +35,10 @@ class FallHandler final : public engine::Component {
  private:
   void flyDown();
   void setInPower(bool inPower);
-  void setBool(const std::string& name, bool value);
+  void setBool(engine::Animator::Parameter& parameter, bool value);
+
+  engine::Animator::Parameter flyDown_{"FlyDown"};
+  engine::Animator::Parameter land_{"Land"};
 };
 
 }  // namespace combat

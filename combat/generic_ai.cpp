@@ -6,13 +6,6 @@
 
 namespace combat {
 
-namespace {
-const std::string kWalk = "Walk";
-const std::string kAttack = "Attack";
-const std::string kShoot = "Shoot";
-const std::string kWait = "Wait";
-}  // namespace
-
 void GenericAI::reflect(engine::Reflect<GenericAI>& r) {
   r.field("behavior", &GenericAI::behavior)
       .field("anim", &GenericAI::anim)
@@ -89,8 +82,8 @@ void GenericAI::Behave() {
 
 void GenericAI::ChangeAnimatorState() {
   const bool attacking = behavior == MyBehaviour::Attack;
-  setBool(attacking ? kWalk : kAttack, false);
-  setBool(attacking ? kAttack : kWalk, true);
+  setBool(attacking ? walk_ : attack_, false);
+  setBool(attacking ? attack_ : walk_, true);
 }
 
 void GenericAI::Attack() {
@@ -101,7 +94,7 @@ void GenericAI::Attack() {
 
 engine::Sequence GenericAI::Shoot() {
   if (currentAmmo > 0) {
-    setTrigger(kShoot);
+    setTrigger(shoot_);
     --currentAmmo;
     co_await engine::waitGameSeconds(kShotSeconds);
     inAttackSubState = false;
@@ -113,7 +106,7 @@ engine::Sequence GenericAI::Shoot() {
 }
 
 engine::Sequence GenericAI::Wait() {
-  setTrigger(kWait);
+  setTrigger(wait_);
   co_await engine::waitRealSeconds(kReloadSeconds);
   inAttackSubState = false;
   currentAmmo = maxAmmo;
@@ -131,12 +124,12 @@ void GenericAI::faceTarget() {
   if (target) sceneObject().lookAt(target->position());
 }
 
-void GenericAI::setBool(const std::string& name, bool value) {
-  if (anim) anim->setBool(name, value);
+void GenericAI::setBool(engine::Animator::Parameter& parameter, bool value) {
+  if (anim) anim->setBool(parameter, value);
 }
 
-void GenericAI::setTrigger(const std::string& name) {
-  if (anim) anim->setTrigger(name);
+void GenericAI::setTrigger(engine::Animator::Parameter& parameter) {
+  if (anim) anim->setTrigger(parameter);
 }
 
 }  // namespace combat

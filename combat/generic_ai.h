@@ -54,8 +54,13 @@ class GenericAI final : public engine::Component {
  private:
   void measure();
   void faceTarget();
-  void setBool(const std::string& name, bool value);
-  void setTrigger(const std::string& name);
+  void setBool(engine::Animator::Parameter& parameter, bool value);
+  void setTrigger(engine::Animator::Parameter& parameter);
+
+  engine::Animator::Parameter walk_{"Walk"};
+  engine::Animator::Parameter attack_{"Attack"};
+  engine::Animator::Parameter shoot_{"Shoot"};
+  engine::Animator::Parameter wait_{"Wait"};
 };
 
 }  // namespace combat

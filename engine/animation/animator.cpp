@@ -15,10 +15,12 @@ void AnimatorLayerState::reflect(Reflect<AnimatorLayerState>& r) {
 }
 
 void Animator::reflect(Reflect<Animator>& r) {
+  using ByName = void (Animator::*)(const std::string&);
+  using BoolByName = void (Animator::*)(const std::string&, bool);
   r.field("controller", &Animator::controller)
-      .op("SetBool", &Animator::setBool)
+      .op("SetBool", static_cast<BoolByName>(&Animator::setBool))
       .op("GetBool", &Animator::getBool)
-      .op("SetTrigger", &Animator::setTrigger)
+      .op("SetTrigger", static_cast<ByName>(&Animator::setTrigger))
       .op("ResetTrigger", &Animator::resetTrigger)
       .op("TriggerCount", &Animator::triggerCount)
       .op("Play", &Animator::playBase)
@@ -47,8 +49,18 @@ bool Animator::getBool(const std::string& name) const {
   return p >= 0 && playback_->value(p);
 }
 
+void Animator::setBool(Parameter& parameter, bool value) {
+  const int p = this->parameter(parameter, ParameterKind::Bool);
+  if (p >= 0) playback_->setValue(p, value);
+}
+
 void Animator::setTrigger(const std::string& name) {
   const int p = parameter(name, ParameterKind::Trigger);
+  if (p >= 0) playback_->setTrigger(p);
+}
+
+void Animator::setTrigger(Parameter& parameter) {
+  const int p = this->parameter(parameter, ParameterKind::Trigger);
   if (p >= 0) playback_->setTrigger(p);
 }
 
@@ -238,6 +250,19 @@ int Animator::parameter(const std::string& name, ParameterKind kind) const {
   error(std::string("no ") + (kind == ParameterKind::Bool ? "bool" : "trigger") + " parameter \"" +
         name + "\" in controller \"" + controller + "\"");
   return -1;
+}
+
+// A name that was not found is looked up (and logged) again, as a call by name would be.
+int Animator::parameter(Parameter& named, ParameterKind kind) const {
+  const Playback* p = playback();
+  if (p == nullptr) return parameter(named.name_, kind);
+  if (named.controller_ == &p->controller() && named.kind_ == kind && named.index_ >= 0) {
+    return named.index_;
+  }
+  named.controller_ = &p->controller();
+  named.kind_ = kind;
+  named.index_ = parameter(named.name_, kind);
+  return named.index_;
 }
 
 LayerPlayer* Animator::layerAt(int layer) const {

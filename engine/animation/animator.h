@@ -5,6 +5,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "engine/animation/playback.h"
@@ -32,13 +33,29 @@ class Animator final : public Component {
   MECHSHIFT_TYPE(Animator);
 
  public:
+  // A parameter named once, for code that sets it every frame: its name is looked up the
+  // first time and again only on another controller (or as another kind).
+  class Parameter {
+   public:
+    explicit Parameter(std::string name) : name_(std::move(name)) {}
+
+   private:
+    friend class Animator;
+    std::string name_;
+    const AnimationController* controller_ = nullptr;  // what index_ was found in
+    ParameterKind kind_ = ParameterKind::Bool;
+    int index_ = -1;
+  };
+
   // The controller's name; another name switches to that controller in its default states.
   std::string controller;
 
   void setBool(const std::string& name, bool value);
   [[nodiscard]] bool getBool(const std::string& name) const;
+  void setBool(Parameter& parameter, bool value);
   // A trigger stays set until a transition takes it or resetTrigger clears it.
   void setTrigger(const std::string& name);
+  void setTrigger(Parameter& parameter);
   void resetTrigger(const std::string& name);
   // How many times setTrigger set it since the controller was loaded.
   [[nodiscard]] int triggerCount(const std::string& name) const;
@@ -77,6 +94,7 @@ class Animator final : public Component {
   Playback* required() const;
   void load() const;
   int parameter(const std::string& name, ParameterKind kind) const;
+  int parameter(Parameter& named, ParameterKind kind) const;
   // The parameter's index without logging; -1 when it is missing or of another kind.
   int findParameter(std::string_view name, std::optional<ParameterKind> kind) const;
   LayerPlayer* layerAt(int layer) const;

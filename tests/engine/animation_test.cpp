@@ -376,6 +376,26 @@ TEST_F(AnimationControl, UnknownParametersAreLoggedAndIgnored) {
   EXPECT_TRUE(world.log().contains("no trigger parameter \"Walk\""));
 }
 
+TEST_F(AnimationControl, ANamedParameterFollowsTheControllerAndItsKind) {
+  Animator& animator = animated("robot");
+  Animator::Parameter walk("Walk");
+  Animator::Parameter shoot("Shoot");
+  animator.setBool(walk, true);
+  animator.setTrigger(shoot);
+  animator.setTrigger(shoot);
+  EXPECT_TRUE(animator.getBool("Walk"));
+  EXPECT_EQ(animator.triggerCount("Shoot"), 2);
+  animator.setBool(shoot, true);  // a trigger
+  EXPECT_TRUE(world.log().contains("no bool parameter \"Shoot\" in controller \"robot\""));
+  animator.controller = "steps";
+  animator.setBool(walk, true);
+  EXPECT_TRUE(world.log().contains("no bool parameter \"Walk\" in controller \"steps\""));
+  animator.controller = "robot";  // in its default states again
+  EXPECT_FALSE(animator.getBool("Walk"));
+  animator.setBool(walk, true);
+  EXPECT_TRUE(animator.getBool("Walk"));
+}
+
 // --- scripts
 
 struct AnimationScripts : AnimationFixture {};
