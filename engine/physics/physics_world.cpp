@@ -124,6 +124,9 @@ BulletParts& PhysicsWorld::Impl::bullet() {
     bt->dynamics.getPairCache()->setOverlapFilterCallback(&bt->filter);
     // Sleeping bodies and static colliders keep their bounds; we update them as we move them.
     bt->dynamics.setForceUpdateAllAabbs(false);
+    // The broadphase keeps a moving object's bounds stretched half its size ahead, so a
+    // walking enemy is re-inserted in its tree every few steps rather than every step.
+    bt->broadphase.setVelocityPrediction(1.0f);
   }
   return *bt;
 }
