@@ -92,6 +92,14 @@ constexpr size_t kAhead = 8;
 
 }  // namespace
 
+void DynamicsWorld::updateAabbs() {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* object = m_collisionObjects[i];
+    const bool synced = object->isKinematicObject() && nodeOf(object) != nullptr;
+    if (m_forceUpdateAllAabbs || (object->isActive() && !synced)) updateSingleAabb(object);
+  }
+}
+
 void PhysicsWorld::Impl::pushFollower(ColliderRecord& r) {
   glm::vec3 position;
   glm::quat rotation;

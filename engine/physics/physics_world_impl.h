@@ -60,6 +60,14 @@ struct PairFilter final : btOverlapFilterCallback {
   bool needBroadphaseCollision(btBroadphaseProxy* p0, btBroadphaseProxy* p1) const override;
 };
 
+// Bullet's world, less the bounds it works out again each step for every awake object: those
+// of our kinematic objects (bodies and followers) are updated by the sync as it moves them,
+// and nothing else moves them.
+struct DynamicsWorld final : btDiscreteDynamicsWorld {
+  using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
+  void updateAabbs() override;
+};
+
 // Bullet's own world. Its pools hold 1,024 contact manifolds and collision algorithms (about
 // 1 MB; Bullet's default of 4,096 takes 4 MB and 0.25 ms to set up); past them Bullet allocates.
 struct BulletParts {
@@ -73,7 +81,7 @@ struct BulletParts {
   btCollisionDispatcher dispatcher{&configuration};
   btDbvtBroadphase broadphase;
   btSequentialImpulseConstraintSolver solver;
-  btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+  DynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
   PairFilter filter;
   btEmptyShape emptyShape;  // the shape of a body without solid colliders
 };

@@ -670,6 +670,26 @@ TEST_F(PhysicsSync, MovingAKinematicBodysTransformMovesItInBullet) {
   EXPECT_FLOAT_EQ(bullet->getWorldTransform().getOrigin().x(), 10.0f);
 }
 
+// The step leaves the bounds of kinematic bodies and of the colliders that follow them to the
+// sync: after each step the queries find them where they went, however far.
+TEST_F(PhysicsSync, KinematicBodiesAndTheirFollowersAreFoundWhereTheyMoved) {
+  SceneObject& car = makeBox(world, "Car", {0, 0, 0}, {1, 1, 1});
+  car.add<RigidBody>().setKinematic(true);
+  SceneObject& sensor = makeSphere(world, "Sensor", {0, 0, 0}, 0.5f, /*trigger=*/true);
+  sensor.setParent(&car);
+  sensor.setLocalPosition({0, 0, 3});
+  world.clock().setFrameSeconds(0.02);  // a step each frame
+  for (int i = 1; i <= 10; ++i) {
+    const glm::vec3 was = car.position();
+    car.setPosition({i * 7.0f, 0, 0});
+    world.step();
+    EXPECT_THAT(physics.overlapSphere(car.position(), 0.1f), ElementsAre(car.find<Collider>()));
+    EXPECT_THAT(physics.overlapSphere(sensor.position(), 0.1f),
+                ElementsAre(sensor.find<Collider>()));
+    EXPECT_THAT(physics.overlapSphere(was, 0.1f), IsEmpty());
+  }
+}
+
 TEST_F(PhysicsSync, AKinematicBodyPushesADynamicOne) {
   makeGround(world);
   SceneObject& ball = makeSphere(world, "Ball", {0, 0.5f, 0}, 0.5f);
