@@ -64,9 +64,13 @@ int watchScript(const ViewChoices& c, viewer::ViewSession& session, std::ostream
   RunOptions options;
   options.contentDir = std::filesystem::absolute(c.contentDir).lexically_normal();
   options.build = c.build;
-  return runScripts({c.script}, out, options, [&session](engine::World& world) {
+  const int status = runScripts({c.script}, out, options, [&session](engine::World& world) {
     if (!session.showFrame(world)) throw WindowClosed();
   });
+  if (!session.capturePending()) return status;
+  out << fmt::format("mechshift view: the script ended before --at {}: nothing was captured\n",
+                     c.at);
+  return 1;
 }
 
 // The autopilot at the controls until the person takes over.

@@ -58,10 +58,13 @@ bool ViewSession::showFrame(engine::World& world) {
   return true;
 }
 
+bool ViewSession::capturePending() const {
+  return !captured_ && (!options_.screenshot.empty() || options_.dumpLayout);
+}
+
 bool ViewSession::show(engine::World& world) {
   viewer_->draw(world);
-  const bool due = !captured_ && elapsed() >= options_.at;
-  if (due && (!options_.screenshot.empty() || options_.dumpLayout)) {
+  if (capturePending() && elapsed() >= options_.at) {
     captured_ = true;
     if (!options_.screenshot.empty()) {
       writePng(options_.screenshot, viewer_->pixels(), viewer_->size());

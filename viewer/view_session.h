@@ -50,6 +50,8 @@ class ViewSession {
   // taken, with quitAfter) the window is closed and later frames run unseen and unpaced;
   // false only when the person closed the window.
   bool showFrame(engine::World& world);
+  // Whether a screenshot or layout was asked for and not taken yet.
+  [[nodiscard]] bool capturePending() const;
 
  private:
   [[nodiscard]] double elapsed() const;

@@ -98,7 +98,7 @@ TEST(ViewCommand, AProfileIsOnlyForTheAutopilot) {
 }
 
 // A script watched to its end exits with its own result, a screenshot taken on the way or
-// not; a window closed before its end is a failure.
+// not; a window closed before its end, or a screenshot it ended too soon for, is a failure.
 TEST(ViewCommand, AWatchedScriptEndsWithItsOwnResult) {
   const std::filesystem::path script = scratch("watched.scn");
   const std::filesystem::path shot = scratch("watched.png");
@@ -111,6 +111,7 @@ TEST(ViewCommand, AWatchedScriptEndsWithItsOwnResult) {
       {"start\nadvance 1.5\n", "--screenshot SHOT --at 0.3 --quit", 0},
       {"start\nadvance 1.5\nexpect /NoSuchObject.active == true\n",
        "--screenshot SHOT --at 0.3 --quit", 1},
+      {"start\nadvance 0.2\n", "--screenshot SHOT --at 30 --quit", 1},  // ended first
   };
   for (const auto& c : cases) {
     std::ofstream(script) << c.lines;
