@@ -133,9 +133,7 @@ void Scheduler::stopAllOf(Component& owner) {
 // Returns the order the entry was given.
 uint64_t Scheduler::pushTimer(TimeKind clock, double due, uint32_t slot, ItemKind kind) {
   const uint64_t order = nextOrder_++;
-  std::vector<Timer>& heap = timersOf(clock);
-  heap.push_back(Timer{due, keyOf(order, kind, slot)});
-  std::push_heap(heap.begin(), heap.end(), Later{});
+  timersOf(clock).push(Timer{due, keyOf(order, kind, slot)});
   return order;
 }
 

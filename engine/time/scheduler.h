@@ -11,6 +11,7 @@
 #include "engine/time/delay.h"
 #include "engine/time/key_list.h"
 #include "engine/time/sequence.h"
+#include "engine/time/timer_wheel.h"
 
 namespace engine {
 
@@ -19,7 +20,7 @@ class Component;
 struct OpInfo;
 
 // Runs timed sequences and delayed or repeating calls. Waiting costs nothing per frame:
-// timed waits sit in one min-heap per clock, and only due items are touched.
+// timed waits sit in one timer wheel per clock, and only due items are touched.
 class Scheduler {
  public:
   explicit Scheduler(World& world);
@@ -109,21 +110,15 @@ class Scheduler {
   static uint64_t orderOf(uint64_t key) { return key >> kOrderShift; }
   static ItemKind kindOf(uint64_t key) { return ItemKind((key >> kSlotBits) & 3); }
   static uint32_t slotOf(uint64_t key) { return uint32_t(key & (kMaxSlots - 1)); }
-  struct Timer {
-    double due;
-    uint64_t key;
-  };
-  // Heap order: the soonest due on top, ties by key.
-  struct Later {
-    bool operator()(const Timer& a, const Timer& b) const {
-      return a.due != b.due ? a.due > b.due : a.key > b.key;
-    }
-  };
   // Due in this pass: how long overdue, and what.
   struct Due {
     double overdue;
     uint64_t key;
   };
+  // The order of the pass: longest overdue first, then in the order scheduled.
+  static bool runsBefore(const Due& a, const Due& b) {
+    return a.overdue != b.overdue ? a.overdue > b.overdue : a.key < b.key;
+  }
   struct ConditionWaiter {
     uint64_t key;
     std::function<bool()> condition;
@@ -138,7 +133,6 @@ class Scheduler {
     std::vector<uint64_t> conditions;
     std::vector<Due> game;
     std::vector<Due> real;
-    std::vector<Timer> notYet;
   };
 
   template <class Slot>
@@ -162,7 +156,7 @@ class Scheduler {
   void runCall(uint32_t slot);
   void runAction(uint32_t slot);
   void perform(const std::function<void()>& action);
-  [[nodiscard]] std::vector<Timer>& timersOf(TimeKind clock) {
+  [[nodiscard]] TimerWheel& timersOf(TimeKind clock) {
     return clock == TimeKind::Game ? gameTimers_ : realTimers_;
   }
   [[nodiscard]] double now(TimeKind clock) const;
@@ -173,7 +167,7 @@ class Scheduler {
   void runPass(Pass& pass);
   void runFrameActions(Pass& pass);
   void checkConditions(Pass& pass);
-  void collectDue(Pass& pass, std::vector<Timer>& heap, double now, std::vector<Due>& out);
+  void collectDue(const Pass& pass, TimerWheel& timers, double now, std::vector<Due>& out);
   bool runRound(Pass& pass);
   void runMerged(const Pass& pass);
   void runWaiters(const uint64_t* begin, const uint64_t* end);
@@ -191,8 +185,8 @@ class Scheduler {
   std::vector<uint32_t> freeActions_;
   std::vector<FrameAction> frameActions_;
   std::unordered_map<uint64_t, std::vector<uint32_t>> callsByOwner_;
-  std::vector<Timer> gameTimers_;  // min-heaps by Later
-  std::vector<Timer> realTimers_;
+  TimerWheel gameTimers_;
+  TimerWheel realTimers_;
   // Waiting for the next pass, in order; those with a condition apart, as theirs are checked
   // before anything of the pass runs.
   KeyList frameWaiters_;

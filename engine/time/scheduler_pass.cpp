@@ -98,25 +98,19 @@ bool Scheduler::isEligible(uint64_t key, uint64_t passStamp) const {
   return orderOf(key) < passStamp;
 }
 
-// Pops what is due, in heap order: longest overdue first, then in the order scheduled.
-void Scheduler::collectDue(Pass& pass, std::vector<Timer>& heap, double now,
+// Takes what is due and eligible, in the order of the pass; drops lapsed entries on the way.
+void Scheduler::collectDue(const Pass& pass, TimerWheel& timers, double now,
                            std::vector<Due>& out) {
-  while (!heap.empty() && heap.front().due <= now + kTimeTolerance) {
-    const Timer t = heap.front();
-    std::pop_heap(heap.begin(), heap.end(), Later{});
-    heap.pop_back();
-    if (!isCurrent(t.key)) continue;  // lapsed: stopped, cancelled or woken otherwise
-    if (isEligible(t.key, pass.stamp)) {
-      out.push_back({now - t.due, t.key});
-    } else {
-      pass.notYet.push_back(t);
-    }
+  timers.takeDue(now + kTimeTolerance, [&](const Timer& t) {
+    if (!isCurrent(t.key)) return true;  // lapsed: stopped, cancelled or woken otherwise
+    if (!isEligible(t.key, pass.stamp)) return false;
+    out.push_back({now - t.due, t.key});
+    return true;
+  });
+  // Entries waiting together were mostly added in order already.
+  if (!std::is_sorted(out.begin(), out.end(), runsBefore)) {
+    std::sort(out.begin(), out.end(), runsBefore);
   }
-  for (const Timer& t : pass.notYet) {
-    heap.push_back(t);
-    std::push_heap(heap.begin(), heap.end(), Later{});
-  }
-  pass.notYet.clear();
 }
 
 // One round runs what is due now; a repeating call that is due again runs in the next.
@@ -173,9 +167,7 @@ void Scheduler::runMerged(const Pass& pass) {
         if (at[s] == due[s - 2]->size()) continue;
         head = (*due[s - 2])[at[s]];
       }
-      const bool earlier =
-          head.overdue != first.overdue ? head.overdue > first.overdue : head.key < first.key;
-      if (best < 0 || earlier) {
+      if (best < 0 || runsBefore(head, first)) {
         best = s;
         first = head;
       }
@@ -222,13 +214,16 @@ void Scheduler::renumber() {
 void Scheduler::renumberNow() {
   renumberAsked_ = false;
   const auto lapsed = [this](uint64_t key) { return !isCurrent(key); };
-  std::erase_if(gameTimers_, [&](const Timer& t) { return lapsed(t.key); });
-  std::erase_if(realTimers_, [&](const Timer& t) { return lapsed(t.key); });
+  std::vector<uint64_t> orders;
+  for (TimerWheel* timers : {&gameTimers_, &realTimers_}) {
+    timers->rewrite([&](const Timer& t) {
+      if (lapsed(t.key)) return false;
+      orders.push_back(orderOf(t.key));
+      return true;
+    });
+  }
   frameWaiters_.keepIf([&](uint64_t key) { return !lapsed(key); });
   std::erase_if(conditionWaiters_, [&](const ConditionWaiter& w) { return lapsed(w.key); });
-  std::vector<uint64_t> orders;
-  for (const Timer& t : gameTimers_) orders.push_back(orderOf(t.key));
-  for (const Timer& t : realTimers_) orders.push_back(orderOf(t.key));
   for (uint64_t key : frameWaiters_) orders.push_back(orderOf(key));
   for (const ConditionWaiter& w : conditionWaiters_) orders.push_back(orderOf(w.key));
   for (const CallSlot& c : calls_) {
@@ -243,10 +238,12 @@ void Scheduler::renumberNow() {
   const auto rekey = [&](uint64_t key) {
     return keyOf(renumbered(orderOf(key)), kindOf(key), slotOf(key));
   };
-  for (Timer& t : gameTimers_) t.key = rekey(t.key);
-  for (Timer& t : realTimers_) t.key = rekey(t.key);
-  std::make_heap(gameTimers_.begin(), gameTimers_.end(), Later{});
-  std::make_heap(realTimers_.begin(), realTimers_.end(), Later{});
+  for (TimerWheel* timers : {&gameTimers_, &realTimers_}) {
+    timers->rewrite([&](Timer& t) {
+      t.key = rekey(t.key);
+      return true;
+    });
+  }
   for (uint64_t& key : frameWaiters_) key = rekey(key);
   for (ConditionWaiter& w : conditionWaiters_) w.key = rekey(w.key);
   for (SequenceSlot& s : sequences_) s.waitOrder = renumbered(s.waitOrder);
