@@ -53,7 +53,7 @@ uint32_t Scheduler::takeSlot(std::vector<Slot>& slots, std::vector<uint32_t>& fr
 
 Scheduler::~Scheduler() {
   for (SequenceSlot& s : sequences_) {
-    if (s.live && s.coroutine) s.coroutine.destroy();
+    if (s.coroutine) s.coroutine.destroy();
   }
 }
 
@@ -61,19 +61,19 @@ Scheduler::~Scheduler() {
 
 uint32_t Scheduler::allocateSequence() {
   const uint32_t slot = takeSlot(sequences_, freeSequences_);
-  sequences_[slot].live = true;
+  if (sequenceStates_.size() < sequences_.size()) sequenceStates_.resize(sequences_.size());
+  sequenceStates_[slot].live = true;
   ++liveSequences_;
   return slot;
 }
 
 void Scheduler::freeSequence(uint32_t slot) {
-  SequenceSlot& s = sequences_[slot];
-  Sequence::Coroutine coroutine = std::exchange(s.coroutine, {});
+  Sequence::Coroutine coroutine = std::exchange(sequences_[slot].coroutine, {});
+  sequences_[slot].waitOrder = 0;
+  SequenceState& s = sequenceStates_[slot];
   s.live = false;
-  s.running = false;
   s.stopRequested = false;
   s.parkedTicket = 0;
-  s.waitOrder = 0;
   if (++s.generation == 0) s.generation = 1;
   freeSequences_.push_back(slot);
   --liveSequences_;
@@ -84,11 +84,10 @@ SequenceHandle Scheduler::start(Component& owner, Sequence sequence) {
   Sequence::Coroutine coroutine = sequence.release();
   if (!coroutine) return {};
   const uint32_t slot = allocateSequence();
-  SequenceSlot& s = sequences_[slot];
-  s.coroutine = coroutine;
+  sequences_[slot].coroutine = coroutine;
   coroutine.promise().scheduler = this;
   coroutine.promise().slot = slot;
-  const SequenceHandle handle{Handle{slot, s.generation}};
+  const SequenceHandle handle{Handle{slot, sequenceStates_[slot].generation}};
   pruneWhenFull(owner.sequences_, [this](const SequenceHandle& h) { return !isRunning(h); });
   owner.sequences_.push_back(handle);
   resume(slot);
@@ -110,15 +109,23 @@ void Scheduler::settle(uint32_t slot) {
 
 bool Scheduler::isRunning(SequenceHandle handle) const {
   const Handle h = handle.id;
-  return !h.isNull() && h.index < sequences_.size() && sequences_[h.index].live &&
-         sequences_[h.index].generation == h.generation && !sequences_[h.index].stopRequested;
+  if (h.isNull() || h.index >= sequenceStates_.size()) return false;
+  const SequenceState& s = sequenceStates_[h.index];
+  return s.live && s.generation == h.generation && !s.stopRequested;
+}
+
+Scheduler::Running* Scheduler::runningOf(uint32_t slot) const {
+  for (Running* r = running_; r != nullptr; r = r->outer) {
+    if (r->slot == slot) return r;
+  }
+  return nullptr;
 }
 
 void Scheduler::stop(SequenceHandle handle) {
   if (!isRunning(handle)) return;
-  SequenceSlot& s = sequences_[handle.id.index];
-  if (s.running) {
-    s.stopRequested = true;  // it ends at its next wait
+  if (Running* running = runningOf(handle.id.index)) {
+    running->stopRequested = true;  // it ends at its next wait
+    sequenceStates_[handle.id.index].stopRequested = true;
   } else {
     freeSequence(handle.id.index);
   }
@@ -166,8 +173,8 @@ void Scheduler::waitUntil(uint32_t slot, std::function<bool()> condition) {
 uint32_t Scheduler::park(uint32_t slot, const std::optional<Delay>& timeout) {
   const uint32_t ticket = nextTicket_++;
   if (nextTicket_ == 0) nextTicket_ = 1;
+  sequenceStates_[slot].parkedTicket = ticket;
   SequenceSlot& s = sequences_[slot];
-  s.parkedTicket = ticket;
   s.waitOrder = 0;
   if (timeout) {
     s.waitOrder = pushTimer(timeout->clock, now(timeout->clock) + std::max(0.0, timeout->seconds),
@@ -177,8 +184,8 @@ uint32_t Scheduler::park(uint32_t slot, const std::optional<Delay>& timeout) {
 }
 
 void Scheduler::signal(uint32_t slot, uint32_t ticket) {
-  if (slot >= sequences_.size() || !sequences_[slot].live) return;
-  SequenceSlot& s = sequences_[slot];
+  if (slot >= sequenceStates_.size() || !sequenceStates_[slot].live) return;
+  SequenceState& s = sequenceStates_[slot];
   if (s.parkedTicket != ticket) return;
   s.parkedTicket = 0;
   waitNextPass(slot);  // its timeout lapses

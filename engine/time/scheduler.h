@@ -69,13 +69,23 @@ class Scheduler {
 
  private:
   enum class ItemKind : uint8_t { Sequence, Call, Action };
+  // What a due pass reads of a sequence: kept apart from the rest so that the table of
+  // many waiting sequences stays small.
   struct SequenceSlot {
-    Sequence::Coroutine coroutine;
-    uint64_t waitOrder = 0;  // the order of the entry it waits on; 0: none, older ones lapse
+    Sequence::Coroutine coroutine;  // none while free
+    uint64_t waitOrder = 0;         // the order of the entry it waits on; 0: none, older ones lapse
+  };
+  struct SequenceState {
     uint32_t generation = 1;
     uint32_t parkedTicket = 0;  // 0: not parked
     bool live = false;
-    bool running = false;
+    bool stopRequested = false;
+  };
+  // A sequence being resumed, on the stack of its resume: a stop asked for meanwhile ends it
+  // at its next wait. Resumes nest when a sequence starts another.
+  struct Running {
+    uint32_t slot;
+    Running* outer;
     bool stopRequested = false;
   };
   struct CallSlot {
@@ -143,14 +153,15 @@ class Scheduler {
   // way of the many resumes that only wait again.
   void resume(uint32_t slot) {
     const Sequence::Coroutine coroutine = sequences_[slot].coroutine;
-    sequences_[slot].running = true;
-    coroutine.resume();
-    SequenceSlot& s = sequences_[slot];  // the table may have grown meanwhile
-    s.running = false;
-    if (coroutine.done() || s.stopRequested) [[unlikely]] {
+    Running self{slot, running_};
+    running_ = &self;
+    coroutine.resume();  // a sequence's failure is kept in its promise, never thrown
+    running_ = self.outer;
+    if (coroutine.done() || self.stopRequested) [[unlikely]] {
       settle(slot);
     }
   }
+  [[nodiscard]] Running* runningOf(uint32_t slot) const;
   void settle(uint32_t slot);
   void releaseCall(uint32_t slot);
   void runCall(uint32_t slot);
@@ -178,6 +189,8 @@ class Scheduler {
 
   World& world_;
   std::vector<SequenceSlot> sequences_;
+  std::vector<SequenceState> sequenceStates_;  // by the same slots
+  Running* running_ = nullptr;                 // the innermost resume
   std::vector<uint32_t> freeSequences_;
   std::vector<CallSlot> calls_;
   std::vector<uint32_t> freeCalls_;

@@ -136,14 +136,14 @@ bool Scheduler::runRound(Pass& pass) {
   return true;
 }
 
-// The busiest loop of the pass: sequences that waited for it.
+// The busiest loop of the pass: sequences that waited for it. None of them is parked, and
+// none had a stop asked for: a sequence stopped while it ran ended as it waited again.
 void Scheduler::runWaiters(const uint64_t* begin, const uint64_t* end) {
   for (const uint64_t* key = begin; key != end; ++key) {
     const uint32_t slot = slotOf(*key);
     SequenceSlot& s = sequences_[slot];
-    if (s.waitOrder != orderOf(*key) || s.stopRequested) continue;
+    if (s.waitOrder != orderOf(*key)) continue;
     s.waitOrder = 0;
-    s.parkedTicket = 0;
     resume(slot);
   }
 }
@@ -186,8 +186,8 @@ void Scheduler::run(uint64_t key) {
       SequenceSlot& s = sequences_[slot];
       if (s.waitOrder != order) return;
       s.waitOrder = 0;
-      s.parkedTicket = 0;
-      if (!s.stopRequested) resume(slot);
+      sequenceStates_[slot].parkedTicket = 0;  // a timeout ended its wait
+      resume(slot);
       return;
     }
     case ItemKind::Call:
