@@ -5,7 +5,8 @@ mechshift=$1
 check=$2
 shift 2
 scratch=$(mktemp -d)
-trap 'rm -rf "$scratch"' EXIT
+# A play left running in the background by a failed check is ended with it.
+trap 'kill $(jobs -p) 2>/dev/null || true; rm -rf "$scratch"' EXIT
 export XDG_DATA_HOME=$scratch/data
 
 fail() {
@@ -13,9 +14,10 @@ fail() {
   exit 1
 }
 
-# Waits up to a minute for a line of the story (which is flushed line by line into the file).
+# Waits up to ten minutes (a sanitizer build on a busy machine is slow) for a line of the story,
+# which is flushed line by line into the file.
 wait_for() {
-  for _ in $(seq 600); do
+  for _ in $(seq 6000); do
     grep -q "$1" "$2" && return
     sleep 0.1
   done
