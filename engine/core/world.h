@@ -8,6 +8,7 @@
 #include <typeindex>
 #include <typeinfo>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <glm/gtc/quaternion.hpp>
@@ -85,14 +86,23 @@ class World {
     if (S* existing = findService<S>()) return *existing;
     auto service = std::make_unique<S>(std::forward<Args>(args)...);
     S& ref = *service;
-    serviceIndex_[typeid(S)] = service.get();
+    serviceIndex_.push_back({&typeid(S), service.get()});
     services_.push_back(std::move(service));
     return ref;
   }
+  // Per-frame code asks for services: the few there are go by the address of their type's
+  // record first (hashing the type's name took longer), then by the type itself, as a
+  // library of its own may hold another record of the same type.
   template <class S>
   [[nodiscard]] S* findService() const {
-    auto it = serviceIndex_.find(typeid(S));
-    return it == serviceIndex_.end() ? nullptr : static_cast<S*>(it->second);
+    const std::type_info& type = typeid(S);
+    for (const auto& [t, service] : serviceIndex_) {
+      if (t == &type) return static_cast<S*>(service);
+    }
+    for (const auto& [t, service] : serviceIndex_) {
+      if (*t == type) return static_cast<S*>(service);
+    }
+    return nullptr;
   }
   // A service the caller knows is there; its absence is a programming error.
   template <class S>
@@ -251,7 +261,7 @@ class World {
   std::unique_ptr<Scene> templates_;
   std::unique_ptr<SceneManager> scenes_;
   std::vector<std::unique_ptr<WorldService>> services_;
-  std::unordered_map<std::type_index, WorldService*> serviceIndex_;
+  std::vector<std::pair<const std::type_info*, WorldService*>> serviceIndex_;
   std::unordered_map<std::type_index, std::shared_ptr<void>> statics_;
 
   std::vector<std::unique_ptr<SceneObject>> objects_;
