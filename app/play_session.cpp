@@ -74,6 +74,18 @@ void deployRemoteConfiguration(engine::World& world) {
   }
 }
 
+// "125/200", or "125" where no goal is shown beside the points.
+std::string scoreText(const Glance& g) {
+  return g.goal >= 0 ? fmt::format("{}/{}", g.points, g.goal) : std::to_string(g.points);
+}
+
+// A level starts when the points show, or show again after a level's end: the second build
+// reloads its scene under the points still shown.
+bool startsLevel(const Glance& seen, const Glance& now) {
+  const bool again = (seen.won || seen.lost) && !now.won && !now.lost;
+  return now.points >= 0 && (seen.points < 0 || again);
+}
+
 }  // namespace
 
 PlaySession::PlaySession(const PlayOptions& options, std::ostream& out, std::ostream& err)
@@ -207,7 +219,7 @@ void PlaySession::look(engine::World& world) {
   if (now.points != seen_.points || now.won != seen_.won || now.lost != seen_.lost) {
     lastProgress_ = world.clock().realTime();
   }
-  if (now.points >= 0 && seen_.points < 0) levelStart_ = world.clock().time();
+  if (startsLevel(seen_, now)) levelStart_ = world.clock().time();
   const double elapsed = world.clock().time() - levelStart_;
   if (playsOpenWorld()) {
     openWorld_.look(world, newScene, seen_, now, elapsed);
@@ -219,7 +231,7 @@ void PlaySession::look(engine::World& world) {
 
 void PlaySession::tellMission(const Glance& now, double elapsed) {
   const int level = now.level > 0 ? now.level : pickedLevel_;
-  if (now.points >= 0 && seen_.points < 0) {
+  if (startsLevel(seen_, now)) {
     const std::string goal = now.goal >= 0 ? fmt::format("goal {}", now.goal) : "no goal shown";
     story_.tell({"level",
                  fmt::format("level {}: {}{}", level, goal, healthText(now)),
@@ -228,7 +240,7 @@ void PlaySession::tellMission(const Glance& now, double elapsed) {
     const int gained = now.points - seen_.points;
     story_.tell(
         {"points",
-         fmt::format("level {}: enemy down +{} · {}/{}{}", level, gained, now.points, now.goal,
+         fmt::format("level {}: enemy down +{} · {}{}", level, gained, scoreText(now),
                      healthText(now)),
          {{"level", level}, {"points", now.points}, {"gained", gained}, {"health", now.health}}});
   }
@@ -238,8 +250,8 @@ void PlaySession::tellMission(const Glance& now, double elapsed) {
     tellResult("lost", fmt::format("lost after {}", clockTime(elapsed)), level, now, elapsed);
   }
   if (now.points < 0) return;  // out of play: nothing to show
-  story_.progress(fmt::format("[level {}] {}/{}{} · {}", level, now.points, now.goal,
-                              healthText(now), clockTime(elapsed)));
+  story_.progress(fmt::format("[level {}] {}{} · {}", level, scoreText(now), healthText(now),
+                              clockTime(elapsed)));
 }
 
 void PlaySession::tellResult(const std::string& kind, const std::string& what, int level,

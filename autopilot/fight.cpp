@@ -32,15 +32,14 @@ constexpr float kPickupDetour = 25.0f;  // how far it walks for one
 constexpr float kRoamReach = 80.0f;     // a roaming walker looks round this far from the middle
 constexpr double kRoamSeconds = 15.0;   // and gives up on a place it has not reached by then
 
-struct Overlay {
-  const char* canvas;
-  Form form;
-};
-constexpr std::array<Overlay, 5> kOverlays{{{"RobotCanvas", Form::Robot},
-                                            {"CarCanvas", Form::Car},
-                                            {"DragonCanvas", Form::Dragon},
-                                            {"HeliCanvas", Form::Heli},
-                                            {"DinosaurCanvas", Form::Dinosaur}}};
+// The control overlays a form shows, with the control held to fire; the second build's
+// character walks and shoots like the robot.
+constexpr std::array<Overlay, 6> kOverlays{{{"RobotCanvas", Form::Robot, "FireButton"},
+                                            {"CarCanvas", Form::Car, "FireButton"},
+                                            {"DragonCanvas", Form::Dragon, "FireButton"},
+                                            {"HeliCanvas", Form::Heli, "FireButton"},
+                                            {"DinosaurCanvas", Form::Dinosaur, "FireButton"},
+                                            {"CharacterControl", Form::Robot, "FightButton"}}};
 
 float flatDistance(glm::vec3 a, glm::vec3 b) {
   return glm::length(glm::vec2(a.x - b.x, a.z - b.z));
@@ -51,11 +50,13 @@ float turnBetween(float from, float to) {
   return 180.0f - engine::wrapDegrees(180.0f - (to - from));
 }
 
-const char* canvasOf(Form form) {
+// The control overlay shown; none out of play.
+const Overlay* overlayOf(const Sight& sight) {
+  const Overlay* shown = nullptr;
   for (const Overlay& o : kOverlays) {
-    if (o.form == form) return o.canvas;
+    if (sight.shown(o.canvas) != nullptr) shown = &o;
   }
-  return "";
+  return shown;
 }
 
 }  // namespace
@@ -65,16 +66,13 @@ bool isFlying(const engine::SceneObject& enemy) {
 }
 
 Form formOf(const Sight& sight) {
-  Form form = Form::None;
-  for (const Overlay& o : kOverlays) {
-    if (sight.shown(o.canvas) != nullptr) form = o.form;
-  }
-  return form;
+  const Overlay* overlay = overlayOf(sight);
+  return overlay == nullptr ? Form::None : overlay->form;
 }
 
 Battlefield lookAround(const Sight& sight) {
   Battlefield field;
-  field.form = formOf(sight);
+  field.overlay = overlayOf(sight);
   const auto players = sight.tagged("Player");
   field.player = players.empty() ? nullptr : players.front();
   if (const engine::SceneObject* bar = sight.shown("HealthBar")) {
@@ -91,14 +89,15 @@ Battlefield lookAround(const Sight& sight) {
 
 void Fight::look(const Sight& sight, Actions& out) {
   const Battlefield field = lookAround(sight);
-  player_ = field.form == Form::None ? nullptr : field.player;
-  form_ = field.form;
+  player_ = field.overlay == nullptr ? nullptr : field.player;
+  form_ = field.overlay == nullptr ? Form::None : field.overlay->form;
+  controls_ = field.overlay == nullptr ? "" : field.overlay->canvas;
   if (!player_) {
     target_ = {};
     return;
   }
   route_.see(sight);
-  fireButton_ = sight.tappable(canvasOf(form_), "FireButton");
+  fireButton_ = sight.tappable(controls_, field.overlay->fire);
   const double now = sight.world().clock().time();
   if (now >= nextThought_) rethink(field, now);
   if (changeForm(sight, now, out)) return;
@@ -118,8 +117,7 @@ void Fight::steer(const engine::World& world, Actions& out) {
 bool Fight::changeForm(const Sight& sight, double now, Actions& out) {
   const bool flying = form_ == Form::Heli || form_ == Form::Dragon;
   if (now - lastSwitch_ <= kSwitchPause || wantsAir_ == flying) return false;
-  engine::SceneObject* button =
-      sight.tappable(canvasOf(form_), wantsAir_ ? "HeliButton" : "RobotButton");
+  engine::SceneObject* button = sight.tappable(controls_, wantsAir_ ? "HeliButton" : "RobotButton");
   if (button == nullptr) return false;
   lastSwitch_ = now;
   out.push_back(Action::release());

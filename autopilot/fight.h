@@ -1,6 +1,7 @@
 #pragma once
 
 #include <optional>
+#include <string_view>
 #include <vector>
 
 #include <glm/vec3.hpp>
@@ -23,11 +24,19 @@ class Sight;
 // The form the player is in, read from the control overlay shown.
 enum class Form { None, Robot, Car, Dragon, Heli, Dinosaur };
 
-// What a player sees in a fight: itself, its health bar, the enemies, the pickups.
+// A form's control overlay: its name, the form, and the control held to fire.
+struct Overlay {
+  const char* canvas;
+  Form form;
+  const char* fire;
+};
+
+// What a player sees in a fight: itself, its controls, its health bar, the enemies, the
+// pickups.
 struct Battlefield {
   engine::SceneObject* player = nullptr;
-  Form form = Form::None;
-  float health = 1.0f;  // the health bar's fill
+  const Overlay* overlay = nullptr;  // the controls shown; none out of play
+  float health = 1.0f;               // the health bar's fill
   std::vector<engine::SceneObject*> enemies;
   std::vector<engine::SceneObject*> pickups;
 };
@@ -69,6 +78,7 @@ class Fight {
   engine::Ref<engine::SceneObject> player_;
   engine::Ref<engine::SceneObject> fireButton_;
   Form form_ = Form::None;
+  std::string_view controls_;  // the name of the control overlay shown
   engine::Ref<engine::SceneObject> target_;
   engine::Ref<engine::SceneObject> pickup_;
   float aimOffset_ = 0.0f;  // degrees off the target it aims at, drawn at each reaction

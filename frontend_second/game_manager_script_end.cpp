@@ -5,6 +5,7 @@
 #include "engine/animation/animator.h"
 #include "engine/store/store.h"
 #include "engine/tween/tweens.h"
+#include "frontend_second/character_health.h"
 #include "frontend_second/game_manager_script.h"
 #include "gameplay/scene_names.h"
 #include "shared/audio_script.h"
@@ -76,12 +77,14 @@ void GameManagerScript::payEarnings() {
   totalEarning = progress::Coins(world()).add(finalScore, progress::CoinCause::LevelPayout);
 }
 
+// The garage's level screen opens the levels after the highest done.
 void GameManagerScript::unlockNextLevel() {
   engine::PersistentStore& store = world().store();
+  const int level = store.getInt(progress::Level);
+  const engine::PersistentStore::WriteGroup unlock(store);
   const int unlocked = store.getInt(progress::UnlockedLevel);
-  if (unlocked == store.getInt(progress::Level)) {
-    store.setInt(progress::UnlockedLevel, unlocked + 1);
-  }
+  if (unlocked == level) store.setInt(progress::UnlockedLevel, unlocked + 1);
+  if (level > store.getInt(progress::LevelsDone)) store.setInt(progress::LevelsDone, level);
 }
 
 // One of two celebrations, drawn at random, played by the character in play.
@@ -143,6 +146,7 @@ void GameManagerScript::RespawnCharacter() {
   isVideoWatched = true;
   if (engine::SceneObject* character = activeCharacter()) {
     character->translate(glm::vec3(5.0f, 1.6f, 0.0f));
+    if (auto* health = character->find<CharacterHealth>()) health->Revive();
     LoadedCharacter = character;
   }
   engine::setActive(watchVideoPanel, false);

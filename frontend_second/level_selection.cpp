@@ -85,8 +85,12 @@ void LevelSelection::OnLevelClick(int no) {
   OnNext();
 }
 
+// The pick is also the level the mission plays ("Level" is 1-based).
 void LevelSelection::OnNext() {
-  world().store().setInt(progress::CurrentLevel, myLevel);
+  engine::PersistentStore& store = world().store();
+  const engine::PersistentStore::WriteGroup pick(store);
+  store.setInt(progress::CurrentLevel, myLevel);
+  store.setInt(progress::Level, myLevel + 1);
   startSequence(Loading(std::string(scenes::Gameplay)));
   progressionClick(world());
 }

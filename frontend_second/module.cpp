@@ -1,4 +1,5 @@
 #include "engine/core/modules.h"
+#include "frontend_second/character_health.h"
 #include "frontend_second/character_selection.h"
 #include "frontend_second/game_manager_script.h"
 #include "frontend_second/level_selection.h"
@@ -7,6 +8,7 @@
 #include "frontend_second/mode_selection.h"
 #include "frontend_second/screens.h"
 #include "frontend_second/second_life_video.h"
+#include "frontend_second/second_mission.h"
 #include "frontend_second/splash_screen.h"
 
 namespace frontend_second {
@@ -14,7 +16,7 @@ namespace frontend_second {
 void registerModule(engine::Modules& modules) {
   modules.types<ScreenData, Screens, MenuManager, SplashScreen>();
   modules.types<MainMenu, ModeSelection, LevelSelection, CharacterSelection>();
-  modules.types<GameManagerScript, SecondLifeVideo>();
+  modules.types<GameManagerScript, SecondLifeVideo, SecondMission, CharacterHealth>();
 }
 
 }  // namespace frontend_second

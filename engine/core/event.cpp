@@ -2,7 +2,22 @@
 
 #include "engine/core/world.h"
 
-namespace engine::detail {
+namespace engine {
+
+bool addSceneListener(SceneObject& object, std::string_view event, PersistentCall call) {
+  for (const auto& component : object.components()) {
+    const TypeInfo* type = component->typeInfo();
+    if (type == nullptr) continue;
+    for (const FieldInfo* field : type->allFields()) {
+      if (field->name != event || field->type->kind != Kind::Event) continue;
+      field->type->sceneListeners(field->address(component.get()))->push_back(std::move(call));
+      return true;
+    }
+  }
+  return false;
+}
+
+namespace detail {
 
 void callPersistent(const PersistentCall& call, std::span<const Value> raised) {
   Component* target = call.target.get();
@@ -27,4 +42,6 @@ void callPersistent(const PersistentCall& call, std::span<const Value> raised) {
   }
 }
 
-}  // namespace engine::detail
+}  // namespace detail
+
+}  // namespace engine

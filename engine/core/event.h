@@ -6,6 +6,7 @@
 #include <cstring>
 #include <functional>
 #include <memory>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/component.h"
@@ -28,6 +29,11 @@ Value toValue(const T& v) {
   }
 }
 }  // namespace detail
+
+// Adds a listener to the event field named `event` of the first of the object's components
+// that has one, as a scene file would have set it: for game code that binds a copy it made to
+// what its own content names. False when no component has such an event.
+bool addSceneListener(SceneObject& object, std::string_view event, PersistentCall call);
 
 // An event field: listeners set in the scene, then listeners added at run time. A raise
 // calls a snapshot of them, in order, so a listener that removes itself (or others) during

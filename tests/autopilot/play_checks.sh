@@ -65,12 +65,6 @@ case "$check" in
     wait "$pid" || true
     ! ls "${TMPDIR:-/tmp}/mechshift-stores/world-$pid-"* 2>/dev/null || fail "the fresh save was left behind"
     ;;
-  stuck)  # a mission that nothing can end is reported where it stands, with status 1
-    status=0
-    "$mechshift" play --build second --fresh --levels 1 >"$scratch/story" || status=$?
-    [ "$status" = 1 ] || fail "exit status $status"
-    grep -q "^stuck: no progress for 5 minutes in scene Gameplay" "$scratch/story" || fail "$(tail -4 "$scratch/story")"
-    ;;
   open-world)  # SEED: a few minutes of the open world earn points and coins and end at home
     seed=$1
     "$mechshift" play --fresh --seed "$seed" --open-world 3 >"$scratch/a"

@@ -65,5 +65,19 @@ TEST(Event, DestroyedListenerIsSkipped) {
   EXPECT_TRUE(heard.empty());
 }
 
+// Game code binds a copy it made to what its own content names, as a scene file would.
+TEST(Event, AddSceneListenerBindsTheNamedEventOfTheObject) {
+  World world{testContent()};
+  engine::SceneObject& copy = world.createObject("Copy");
+  auto& holder = copy.add<Holder>();
+  auto& probe = world.createObject("P").add<Probe>();
+  EXPECT_TRUE(engine::addSceneListener(copy, "clicked", {&probe, "Add", engine::Value::of(3)}));
+  holder.clicked.raise();
+  EXPECT_EQ(probe.calls, 3);
+  EXPECT_FALSE(engine::addSceneListener(copy, "count", {&probe, "Tick", {}}));  // no event
+  EXPECT_FALSE(engine::addSceneListener(copy, "missing", {&probe, "Tick", {}}));
+  EXPECT_EQ(holder.clicked.listenerCount(), 1u);
+}
+
 }  // namespace
 }  // namespace enginetest
