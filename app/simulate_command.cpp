@@ -87,6 +87,8 @@ void addOptions(CLI::App& sim, SimulateChoices& c) {
       ->check(CLI::PositiveNumber)
       ->capture_default_str();
   sim.add_flag("--print-only", c.printOnly, "With --slurm-array: print the batch script");
+  sim.add_flag("--every-frame", r.everyFrame,
+               "At model fidelity, step the gameplay scene frame by frame (slower, same results)");
 }
 
 }  // namespace

@@ -55,4 +55,20 @@ class Driver {
   engine::World& world_;
 };
 
+// Frames of another length while it lives, then the length before.
+class FrameLength {
+ public:
+  FrameLength(engine::World& world, double seconds)
+      : clock_(world.clock()), before_(clock_.frameSeconds()) {
+    clock_.setFrameSeconds(seconds);
+  }
+  ~FrameLength() { clock_.setFrameSeconds(before_); }
+  FrameLength(const FrameLength&) = delete;
+  FrameLength& operator=(const FrameLength&) = delete;
+
+ private:
+  engine::FrameClock& clock_;
+  double before_;
+};
+
 }  // namespace simulate

@@ -43,9 +43,8 @@ Outcome playByAutopilot(Game& game, const Launch& launch, int level, KillCount& 
                                 static_cast<uint64_t>(launch.day * 64 + launch.session) << 8 |
                                     static_cast<uint64_t>(level & 0xff));
   autopilot::Autopilot pilot(game.world(), pilotProfile(launch.profile.skill), seed);
-  engine::FrameClock& clock = game.world().clock();
-  const double frame = clock.frameSeconds();
-  clock.setFrameSeconds(kPilotFrame);
+  const engine::FrameClock& clock = game.world().clock();
+  const FrameLength frames(game.world(), kPilotFrame);
   const double start = clock.realTime();
   const std::vector<int> killsBefore = kills.byKind();
   const double pointsBefore = d.read(r.controller, {r.points}).asNumber();
@@ -60,7 +59,6 @@ Outcome playByAutopilot(Game& game, const Launch& launch, int level, KillCount& 
         return false;
       },
       kLongestLevel);
-  clock.setFrameSeconds(frame);
   if (!ended)
     throw SimError(
         fmt::format("the autopilot neither won nor lost level {} in {} s", level, kLongestLevel));

@@ -15,6 +15,21 @@ using engine::Value;
 
 // The longest the game takes from the end of play to its end screen.
 constexpr double kEndScreenSeconds = 8;
+// At model fidelity the gameplay scene's game time is held (nothing in it needs to move: the
+// model stands in for the play), so its waits on real time may run in long frames: the end
+// screen's wait and a video are a few frames, not one a 30th of a second.
+constexpr double kHeldWaitFrame = 0.5;
+
+void holdGameTime(Game& game, const Launch& launch, bool inPlay) {
+  const bool hold = inPlay && launch.setup.fidelity == Fidelity::Model && !launch.setup.everyFrame;
+  game.world().clock().holdGameTime(hold);
+}
+
+// Frames for a wait on real time in the gameplay scene.
+FrameLength waitFrames(Game& game) {
+  engine::FrameClock& clock = game.world().clock();
+  return {game.world(), clock.gameTimeHeld() ? kHeldWaitFrame : clock.frameSeconds()};
+}
 
 std::vector<FieldStep> goalPath(const Road& road, int level) {
   std::vector<FieldStep> steps = road.level.goal;
@@ -63,6 +78,7 @@ bool watchVideo(Game& game, DayTally& day) {
   game.awaitShown(r.watch, 2);
   d.pressOrFail(r.watch);
   // A network with nothing to show pays nothing: the wait simply runs out.
+  const FrameLength frames = waitFrames(game);
   d.until([&] { return game.coins() != before; }, 4);
   ++day.videos;
   return game.coins() != before;
@@ -116,6 +132,7 @@ Attempt playOne(Game& game, const Launch& launch, engine::Random& habits, DayTal
   };
   auto ended = [&] { return d.shown(r.winScreen) || d.shown(r.failScreen); };
   Outcome out = play();
+  const FrameLength frames = waitFrames(game);
   d.awaitOrFail([&] { return ended() || offersSecondLife(game); }, kEndScreenSeconds,
                 "the level's end");
   while (!ended() && takeSecondLife(game, launch.profile, habits, day)) {
@@ -145,6 +162,7 @@ void toNextLevel(Game& game, const Launch& launch, bool won, engine::Random& hab
   d.awaitOrFail([&] { return game.world().scenes().loadsNotified() > loads; }, 60,
                 "the next level");
   if (!game.inScene(road.menuScene)) return;
+  holdGameTime(game, launch, false);
   d.frames(1);  // the menu starts
   walkMenu(game, launch.profile, habits);
 }
@@ -155,6 +173,7 @@ void playLevels(Game& game, const Launch& launch, int count, engine::Random& hab
                 PlayerState& state, DayTally& day, std::vector<Attempt>& attempts) {
   const Road::Level& r = game.road().level;
   for (int i = 0; i < count; ++i) {
+    holdGameTime(game, launch, true);
     const int64_t before = game.coins();
     Attempt attempt = playOne(game, launch, habits, day);
     attempt.reward = game.coins() - before;

@@ -17,6 +17,7 @@ Setup readSetup(const Request& request, const std::string& contentDir,
   setup.seed = request.seed;
   setup.days = request.days;
   setup.frameSeconds = request.frameSeconds;
+  setup.everyFrame = request.everyFrame;
   applyToSetup(parameters, setup);
   return setup;
 }

@@ -81,9 +81,7 @@ void* AssetStore::get(const TypeInfo& type, std::string_view name) {
 }
 
 SceneObject& AssetStore::loadTemplateFile(const std::string& key, const std::string& file) {
-  if (auto it = templates_.find(key); it != templates_.end() && !it->second->isDestroyed()) {
-    return *it->second;
-  }
+  if (SceneObject* known = loaded(key)) return *known;
   // A template placed inside itself, at once or through others, would be copied without end.
   if (!building_.insert(key).second)
     throw ContentError(file, "", "the template is placed inside itself");
@@ -110,13 +108,21 @@ std::string AssetStore::templateFile(std::string_view name) const {
   return contentFilePath(world_.config().contentDir, "templates/" + n + ".json");
 }
 
+// A template read before is not looked for again: finding its file costs path lookups.
+SceneObject* AssetStore::loaded(std::string_view key) const {
+  auto it = templates_.find(key);
+  return it != templates_.end() && !it->second->isDestroyed() ? it->second : nullptr;
+}
+
 SceneObject& AssetStore::getTemplate(std::string_view name) {
+  if (SceneObject* known = loaded(name)) return *known;
   return loadTemplateFile(std::string(name), templateFile(name));
 }
 
 SceneObject* AssetStore::findTemplate(std::string_view name) {
+  if (SceneObject* known = loaded(name)) return known;
   const std::string file = templateFile(name);
-  if (!templates_.contains(std::string(name)) && !fs::exists(file)) return nullptr;
+  if (!fs::exists(file)) return nullptr;
   return &loadTemplateFile(std::string(name), file);
 }
 

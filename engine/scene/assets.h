@@ -47,6 +47,7 @@ class AssetStore {
   void indexRecords();
   const Source* sourceOf(const TypeInfo& type, std::string_view name);
   std::string templateFile(std::string_view name) const;
+  [[nodiscard]] SceneObject* loaded(std::string_view key) const;
   SceneObject& loadTemplateFile(const std::string& key, const std::string& file);
 
   World& world_;

@@ -57,10 +57,16 @@ class FrameClock {
     realAtUniversalBase_ = real_;
   }
 
+  // While held, frames pass in real time only: game time and all it drives (fixed steps,
+  // tweens, animation, movement) stand still whatever the time scale the game sets. For a
+  // harness that stands in for what moves in a scene; the game itself pauses by the scale.
+  void holdGameTime(bool held) { gameTimeHeld_ = held; }
+  [[nodiscard]] bool gameTimeHeld() const { return gameTimeHeld_; }
+
   // Advances by one frame; returns how many fixed physics steps are due.
   int advance() {
     deltaReal_ = frameSeconds_;
-    const double scaled = frameSeconds_ * timeScale_;
+    const double scaled = gameTimeHeld_ ? 0.0 : frameSeconds_ * timeScale_;
     deltaGame_ = std::min(scaled, maxGameStep_);
     real_ = std::min(real_ + deltaReal_, kLastTime);
     game_ = std::min(game_ + scaled, kLastTime);
@@ -81,6 +87,7 @@ class FrameClock {
   double real_ = 0.0;
   double game_ = 0.0;
   float timeScale_ = 1.0f;
+  bool gameTimeHeld_ = false;
   float fixedStep_ = 0.02f;
   double maxGameStep_ = kMaxGameStep;
   double fixedAccumulator_ = 0.0;

@@ -41,6 +41,21 @@ TEST(SimulateResults, SameFilesForAnyJobsAndForMergedShards) {
   EXPECT_NE(folderFiles(root / "shard1").at("days.csv"), expected.at("days.csv"));
 }
 
+// At model fidelity the gameplay scene's game time is held and its waits take long frames;
+// stepping it frame by frame as the game would must give the same files.
+TEST(SimulateResults, HeldGameTimeGivesTheResultsOfEveryFrame) {
+  const ScratchFolder scratch;
+  const fs::path root = scratch.path();
+  std::ostringstream said;
+  Request held = smallRequest((root / "held").string(), 4, 3);
+  simulatePopulation(held, said);
+  Request everyFrame = held;
+  everyFrame.out = (root / "every").string();
+  everyFrame.everyFrame = true;
+  simulatePopulation(everyFrame, said);
+  EXPECT_EQ(folderFiles(root / "every"), folderFiles(root / "held"));
+}
+
 TEST(SimulateResults, MergeRefusesShardsThatAreNotOneRunsAll) {
   const ScratchFolder scratch;
   const fs::path root = scratch.path();
