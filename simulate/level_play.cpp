@@ -15,20 +15,21 @@ using engine::Value;
 
 // The longest the game takes from the end of play to its end screen.
 constexpr double kEndScreenSeconds = 8;
-// At model fidelity the gameplay scene's game time is held (nothing in it needs to move: the
-// model stands in for the play), so its waits on real time may run in long frames: the end
-// screen's wait and a video are a few frames, not one a 30th of a second.
+// At model fidelity the gameplay scene's motion is held (nothing in it needs to move: the
+// model stands in for the play), so its waits may run in long frames: the end screen's wait
+// and a video are a few frames, not one a 30th of a second.
 constexpr double kHeldWaitFrame = 0.5;
 
-void holdGameTime(Game& game, const Launch& launch, bool inPlay) {
-  const bool hold = inPlay && launch.setup.fidelity == Fidelity::Model && !launch.setup.everyFrame;
-  game.world().clock().holdGameTime(hold);
+void holdMotion(Game& game, const Launch& launch, bool inPlay) {
+  const bool hold = inPlay && game.road().level.holdMotion &&
+                    launch.setup.fidelity == Fidelity::Model && !launch.setup.everyFrame;
+  game.world().clock().holdMotion(hold);
 }
 
 // Frames for a wait on real time in the gameplay scene.
 FrameLength waitFrames(Game& game) {
   engine::FrameClock& clock = game.world().clock();
-  return {game.world(), clock.gameTimeHeld() ? kHeldWaitFrame : clock.frameSeconds()};
+  return {game.world(), clock.motionHeld() ? kHeldWaitFrame : clock.frameSeconds()};
 }
 
 std::vector<FieldStep> goalPath(const Road& road, int level) {
@@ -162,7 +163,7 @@ void toNextLevel(Game& game, const Launch& launch, bool won, engine::Random& hab
   d.awaitOrFail([&] { return game.world().scenes().loadsNotified() > loads; }, 60,
                 "the next level");
   if (!game.inScene(road.menuScene)) return;
-  holdGameTime(game, launch, false);
+  holdMotion(game, launch, false);
   d.frames(1);  // the menu starts
   walkMenu(game, launch.profile, habits);
 }
@@ -173,7 +174,7 @@ void playLevels(Game& game, const Launch& launch, int count, engine::Random& hab
                 PlayerState& state, DayTally& day, std::vector<Attempt>& attempts) {
   const Road::Level& r = game.road().level;
   for (int i = 0; i < count; ++i) {
-    holdGameTime(game, launch, true);
+    holdMotion(game, launch, true);
     const int64_t before = game.coins();
     Attempt attempt = playOne(game, launch, habits, day);
     attempt.reward = game.coins() - before;

@@ -115,6 +115,12 @@ Road::Keys readKeys(const JsonFile& f) {
   return k;
 }
 
+bool holdMotion(const JsonFile& f) {
+  const nlohmann::json& held = f.at("/level/holdMotion");
+  if (!held.is_boolean()) f.fail("/level/holdMotion", "must be true or false");
+  return held.get<bool>();
+}
+
 }  // namespace
 
 Road readRoad(const JsonFile& f) {
@@ -136,6 +142,7 @@ Road readRoad(const JsonFile& f) {
   if (f.has("/levels/newestOpenOf"))
     road.newestOpenOf = static_cast<int>(f.number("/levels/newestOpenOf"));
   readLevel(f, road.level);
+  road.level.holdMotion = f.has("/level/holdMotion") && holdMotion(f);
   road.keys = readKeys(f);
   road.ledger = readCoinLedger(f);
   road.kills = readKillsRoad(f);

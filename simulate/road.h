@@ -53,6 +53,10 @@ struct Road {
     struct SecondLife {
       std::string offer, watch, decline;  // empty where a loss offers none
     } secondLife;
+    // At model fidelity the scene's motion may be held (level_play.cpp) only where no value
+    // depends on what moves: not where the level's end draws from the world's random source,
+    // as the enemies do.
+    bool holdMotion = false;
   } level;
   struct Keys {
     std::string coins, unlocked, level, streak, owned;

@@ -25,9 +25,9 @@ struct Setup {
   uint64_t seed = 1;
   int days = 30;
   double frameSeconds = 1.0 / 30.0;
-  // At model fidelity the gameplay scene's game time is held and its waits run in long frames
-  // (level_play.cpp); true steps it frame by frame as the game would, to show that the
-  // results are the same.
+  // At model fidelity the gameplay scene's motion is held where the road allows and its waits
+  // run in long frames (level_play.cpp); true steps it frame by frame as the game would, to
+  // show that the results are the same.
   bool everyFrame = false;
   int64_t firstDay = 1767225600;  // 2026-01-01T00:00:00Z
   // Every launch reads the same scenes: their navigation meshes are built once.

@@ -24,7 +24,7 @@ struct Request {
   Shard shard;
   double frameSeconds = 1.0 / 30.0;  // the length of a frame of every launch
   bool progress = false;             // a progress bar on stderr
-  bool everyFrame = false;           // no held game time at model fidelity (Setup::everyFrame)
+  bool everyFrame = false;           // no held motion at model fidelity (Setup::everyFrame)
 };
 
 // Runs the request (every point of its grid, if it has one) and writes the results into its

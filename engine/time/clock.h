@@ -57,17 +57,18 @@ class FrameClock {
     realAtUniversalBase_ = real_;
   }
 
-  // While held, frames pass in real time only: game time and all it drives (fixed steps,
-  // tweens, animation, movement) stand still whatever the time scale the game sets. For a
-  // harness that stands in for what moves in a scene; the game itself pauses by the scale.
-  void holdGameTime(bool held) { gameTimeHeld_ = held; }
-  [[nodiscard]] bool gameTimeHeld() const { return gameTimeHeld_; }
+  // While motion is held, frames advance both clocks as ever (timed waits and calls end on
+  // time) but simulate none of it: no fixed steps, and tweens, animation and movement get a
+  // frame of 0 s. For a harness that stands in for what moves in a scene; the game itself
+  // pauses by the time scale.
+  void holdMotion(bool held) { motionHeld_ = held; }
+  [[nodiscard]] bool motionHeld() const { return motionHeld_; }
 
   // Advances by one frame; returns how many fixed physics steps are due.
   int advance() {
     deltaReal_ = frameSeconds_;
-    const double scaled = gameTimeHeld_ ? 0.0 : frameSeconds_ * timeScale_;
-    deltaGame_ = std::min(scaled, maxGameStep_);
+    const double scaled = frameSeconds_ * timeScale_;
+    deltaGame_ = motionHeld_ ? 0.0 : std::min(scaled, maxGameStep_);
     real_ = std::min(real_ + deltaReal_, kLastTime);
     game_ = std::min(game_ + scaled, kLastTime);
     ++frames_;
@@ -87,7 +88,7 @@ class FrameClock {
   double real_ = 0.0;
   double game_ = 0.0;
   float timeScale_ = 1.0f;
-  bool gameTimeHeld_ = false;
+  bool motionHeld_ = false;
   float fixedStep_ = 0.02f;
   double maxGameStep_ = kMaxGameStep;
   double fixedAccumulator_ = 0.0;

@@ -89,27 +89,20 @@ TEST_F(TimeTest, GameWaitsStopAtTimeScaleZeroRealWaitsRunOn) {
   EXPECT_THAT(runner.journal, ElementsAre("begin", "game", "begin", "real", "game", "real"));
 }
 
-// Held game time stands still whatever scale the game sets, and its scale is kept for when
-// the hold ends.
-TEST_F(TimeTest, HeldGameTimeStandsStillWhileRealTimeRunsOn) {
-  runner.startSequence(runner.Waits(0.0, 0.1));
-  world.step();
-  runner.startSequence(runner.Waits(0.1, 0.0));
-  world.clock().holdGameTime(true);
-  world.clock().setTimeScale(2.0f);
-  const double gameBefore = world.clock().time();
-  const int stepsBefore = runner.fixedSteps;
-  steps(30);
-  EXPECT_THAT(runner.journal, ElementsAre("begin", "game", "begin", "real"));
-  EXPECT_EQ(world.clock().time(), gameBefore);
+// Held motion: both clocks and their waits run on as ever, but frames simulate nothing (no
+// fixed steps, a delta of 0) until the hold ends.
+TEST_F(TimeTest, HeldMotionKeepsTheClocksButSimulatesNothing) {
+  world.clock().holdMotion(true);
+  runner.startSequence(runner.Waits(0.05, 0.05));
+  steps(6);
+  EXPECT_THAT(runner.journal, ElementsAre("begin", "game", "real"));
+  EXPECT_NEAR(world.clock().time(), 0.1, 1e-9);
   EXPECT_EQ(world.clock().deltaTime(), 0.0f);
-  EXPECT_EQ(runner.fixedSteps, stepsBefore);
-  EXPECT_NEAR(world.clock().realTime(), 31 / 60.0, 1e-9);
-  EXPECT_EQ(world.clock().timeScale(), 2.0f);
-  world.clock().holdGameTime(false);
-  steps(4);  // 0.1 s of game time at scale 2: three frames and one for the wait to be seen
-  EXPECT_THAT(runner.journal, ElementsAre("begin", "game", "begin", "real", "game", "real"));
-  EXPECT_GT(runner.fixedSteps, stepsBefore);
+  EXPECT_EQ(runner.fixedSteps, 0);
+  world.clock().holdMotion(false);
+  steps(3);
+  EXPECT_EQ(runner.fixedSteps, 2);  // 0.05 s of game time, the hold's not carried over
+  EXPECT_GT(world.clock().deltaTime(), 0.0f);
 }
 
 TEST_F(TimeTest, WaitForWaitsOnTheClockItIsGiven) {

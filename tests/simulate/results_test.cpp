@@ -41,9 +41,9 @@ TEST(SimulateResults, SameFilesForAnyJobsAndForMergedShards) {
   EXPECT_NE(folderFiles(root / "shard1").at("days.csv"), expected.at("days.csv"));
 }
 
-// At model fidelity the gameplay scene's game time is held and its waits take long frames;
+// At model fidelity the gameplay scene's motion is held and its waits take long frames;
 // stepping it frame by frame as the game would must give the same files.
-TEST(SimulateResults, HeldGameTimeGivesTheResultsOfEveryFrame) {
+TEST(SimulateResults, HeldMotionGivesTheResultsOfEveryFrame) {
   const ScratchFolder scratch;
   const fs::path root = scratch.path();
   std::ostringstream said;
