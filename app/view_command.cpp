@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 
 #include "app/pilot_profile.h"
+#include "app/play_command.h"
+#include "app/play_save.h"
 #include "app/runner.h"
 #include "autopilot/autopilot.h"
 #include "engine/core/modules.h"
@@ -36,11 +38,6 @@ glm::ivec2 windowSize(const std::string& size) {
   if (x == std::string::npos) dimension("", size);
   return {dimension(std::string_view(size).substr(0, x), size),
           dimension(std::string_view(size).substr(x + 1), size)};
-}
-
-// The saved progress and the database's own side files.
-void startStoreAfresh(const std::string& store) {
-  for (const char* suffix : {"", "-wal", "-shm"}) std::filesystem::remove(store + suffix);
 }
 
 viewer::SessionOptions sessionOptions(const ViewChoices& c) {
@@ -89,11 +86,17 @@ class AutopilotStandIn : public viewer::StandIn {
 // profile: the autopilot's, when it plays.
 int play(const ViewChoices& c, const std::optional<autopilot::Profile>& profile,
          viewer::ViewSession& session, std::ostream& out) {
+  PlayOptions saveChoice;  // the same saves as `play`
+  saveChoice.build = c.build;
+  saveChoice.store = c.store;
+  saveChoice.fresh = c.fresh;
+  const PlaySave save(saveChoice);
+  out << save.description() << std::endl;
   engine::WorldConfig config;
   config.modules = engine::linkedModules();
   config.build = c.build;
   config.contentDir = c.contentDir;
-  config.storePath = c.store;
+  config.storePath = save.path();
   engine::World world(std::move(config));
   std::optional<AutopilotStandIn> bot;
   if (profile) bot.emplace(world, *profile);
@@ -107,9 +110,6 @@ int play(const ViewChoices& c, const std::optional<autopilot::Profile>& profile,
 }  // namespace
 
 int runView(const ViewChoices& c, std::ostream& out) {
-  if (c.fresh && c.store.empty())
-    throw std::runtime_error("--fresh starts afresh the store --store names");
-  if (c.fresh) startStoreAfresh(c.store);
   std::optional<autopilot::Profile> profile;
   if (c.bot) profile = profileFor(c.profile);  // before the window opens
   viewer::ViewSession session(sessionOptions(c), out);

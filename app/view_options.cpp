@@ -23,9 +23,10 @@ void addViewCommand(CLI::App& app, ViewChoices& c) {
       ->excludes(bot);
   view->add_option("--speed", c.speed, "How much faster than real time a script is shown")
       ->check(CLI::PositiveNumber);
-  view->add_option("--store", c.store,
-                   "The saved progress file (a fresh one of its own if not given)");
-  view->add_flag("--fresh", c.fresh, "Starts the store given by --store afresh");
+  CLI::Option* store = view->add_option(
+      "--store", c.store, "The save file (default: the user's data folder, as `play` keeps it)");
+  view->add_flag("--fresh", c.fresh, "Plays on a new save; the kept one is left untouched")
+      ->excludes(store);
   view->add_option("--screenshot", c.screenshot, "Writes a PNG of the frame shown at --at");
   view->add_option("--at", c.at, "Seconds of real time since the window opened")
       ->check(CLI::NonNegativeNumber);

@@ -19,8 +19,10 @@ struct Ran {
   int status = -1;
 };
 
-Ran run(const std::string& arguments) {
-  const std::string command = std::string(MECHSHIFT_COMMAND) + " view " + arguments;
+// environment: assignments before the command, such as "XDG_DATA_HOME=/tmp/x".
+Ran runWith(const std::string& environment, const std::string& arguments) {
+  const std::string command =
+      environment + " " + std::string(MECHSHIFT_COMMAND) + " view " + arguments;
   FILE* pipe = popen(command.c_str(), "r");
   Ran ran;
   char buffer[4096];
@@ -28,6 +30,11 @@ Ran run(const std::string& arguments) {
   const int status = pclose(pipe);
   ran.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
   return ran;
+}
+
+// On a new save each time: the user's kept one is never touched.
+Ran run(const std::string& arguments) {
+  return runWith("", "--fresh " + arguments);
 }
 
 std::filesystem::path scratch(const std::string& name) {
@@ -88,6 +95,19 @@ TEST(ViewCommand, TheAutopilotPlaysUntoALevelWhileWatched) {
   const Rect points = rectOf(ran.out, "/GameManager/Canvas/GeneralCanvas/PointsText");
   ASSERT_EQ(picture.size, glm::ivec2(1280, 720));
   EXPECT_GT(countPixels(picture.rgba, picture.size, points, isWhite), 50) << "the points shown";
+}
+
+TEST(ViewCommand, KeepsTheBuildsSaveWherePlayKeepsIt) {
+  const std::filesystem::path data = scratch("data");
+  const std::string environment = "XDG_DATA_HOME=" + data.string();
+  const Ran first = runWith(environment, "--at 0.5 --quit --dump-layout");
+  const Ran second = runWith(environment, "--at 0.5 --quit --dump-layout");
+  const std::string save = (data / "mechshift" / "main.save").string();
+  EXPECT_EQ(first.status, 0);
+  EXPECT_NE(first.out.find("save: " + save + " (new)"), std::string::npos) << first.out;
+  EXPECT_NE(second.out.find("save: " + save + " (continued)"), std::string::npos) << second.out;
+  EXPECT_TRUE(std::filesystem::exists(save));
+  std::filesystem::remove_all(data);
 }
 
 TEST(ViewCommand, AProfileIsOnlyForTheAutopilot) {
