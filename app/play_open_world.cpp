@@ -5,8 +5,8 @@
 #include <fmt/format.h>
 
 #include "app/play_clock.h"
-#include "autopilot/sight.h"
 #include "engine/core/object.h"
+#include "engine/core/world.h"
 
 namespace mechshift {
 
@@ -46,8 +46,7 @@ int OpenWorldStory::fallen(const engine::World& world, bool newScene) {
   // A scene change takes every enemy away with it; none of them fell.
   const auto gone = std::ranges::count_if(enemies_, [](const auto& e) { return !e; });
   const int fell = newScene ? 0 : static_cast<int>(gone);
-  const autopilot::Sight sight(world);
-  const auto shown = sight.tagged("Enemy");
+  const std::vector<engine::SceneObject*> shown = world.findAllActiveWithTag("Enemy");
   enemies_.assign(shown.begin(), shown.end());
   return fell;
 }
