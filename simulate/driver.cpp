@@ -75,16 +75,20 @@ bool Driver::shown(std::string_view path) const {
   return found != nullptr && found->activeInHierarchy();
 }
 
-bool Driver::pressable(std::string_view path) const {
+engine::SceneObject* Driver::pressTarget(std::string_view path) const {
   engine::SceneObject* target = object(path);
-  if (target == nullptr || !target->activeInHierarchy()) return false;
+  if (target == nullptr || !target->activeInHierarchy()) return nullptr;
   const auto* button = target->find<engine::Button>();
-  return button != nullptr && button->isEnabled() && button->isInteractable();
+  return button != nullptr && button->isEnabled() && button->isInteractable() ? target : nullptr;
+}
+
+bool Driver::pressable(std::string_view path) const {
+  return pressTarget(path) != nullptr;
 }
 
 bool Driver::press(std::string_view path) {
-  if (!pressable(path)) return false;
-  engine::SceneObject* target = object(path);
+  engine::SceneObject* target = pressTarget(path);
+  if (target == nullptr) return false;
   using Pointer = engine::World::PointerEvent;
   for (Pointer e : {Pointer::Down, Pointer::Up, Pointer::Click}) world_.raisePointer(*target, e);
   return true;

@@ -51,6 +51,8 @@ class Driver {
 
  private:
   void frame();
+  // The object at the path when its button can be pressed now, else null.
+  [[nodiscard]] engine::SceneObject* pressTarget(std::string_view path) const;
   [[nodiscard]] const engine::TypeInfo& componentType(std::string_view typeName) const;
   engine::World& world_;
 };

@@ -132,15 +132,17 @@ Attempt playOne(Game& game, const Launch& launch, engine::Random& habits, DayTal
                    : playByAutopilot(game, launch, attempt.level, kills);
   };
   auto ended = [&] { return d.shown(r.winScreen) || d.shown(r.failScreen); };
+  auto awaitEnd = [&] {
+    d.awaitOrFail([&] { return ended() || offersSecondLife(game); }, kEndScreenSeconds,
+                  "the level's end");
+  };
   Outcome out = play();
   const FrameLength frames = waitFrames(game);
-  d.awaitOrFail([&] { return ended() || offersSecondLife(game); }, kEndScreenSeconds,
-                "the level's end");
+  awaitEnd();
   while (!ended() && takeSecondLife(game, launch.profile, habits, day)) {
     attempt.secondLife = true;
     addUp(out, play());
-    d.awaitOrFail([&] { return ended() || offersSecondLife(game); }, kEndScreenSeconds,
-                  "the level's end");
+    awaitEnd();
   }
   d.awaitOrFail(ended, kEndScreenSeconds, "the level's end screen");
   attempt.won = d.shown(r.winScreen);
