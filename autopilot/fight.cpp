@@ -90,14 +90,13 @@ Battlefield lookAround(const Sight& sight) {
 void Fight::look(const Sight& sight, Actions& out) {
   const Battlefield field = lookAround(sight);
   player_ = field.overlay == nullptr ? nullptr : field.player;
-  form_ = field.overlay == nullptr ? Form::None : field.overlay->form;
-  controls_ = field.overlay == nullptr ? "" : field.overlay->canvas;
+  overlay_ = field.overlay;
   if (!player_) {
     target_ = {};
     return;
   }
   route_.see(sight);
-  fireButton_ = sight.tappable(controls_, field.overlay->fire);
+  fireButton_ = sight.tappable(overlay_->canvas, overlay_->fire);
   const double now = sight.world().clock().time();
   if (now >= nextThought_) rethink(field, now);
   if (changeForm(sight, now, out)) return;
@@ -107,7 +106,7 @@ void Fight::look(const Sight& sight, Actions& out) {
 
 void Fight::steer(const engine::World& world, Actions& out) {
   if (!player_ || !player_->activeInHierarchy()) return;
-  if (form_ == Form::Heli || form_ == Form::Dragon) {
+  if (form() == Form::Heli || form() == Form::Dragon) {
     fly(out);
   } else {
     walk(world, world.clock().time(), out);
@@ -115,9 +114,10 @@ void Fight::steer(const engine::World& world, Actions& out) {
 }
 
 bool Fight::changeForm(const Sight& sight, double now, Actions& out) {
-  const bool flying = form_ == Form::Heli || form_ == Form::Dragon;
+  const bool flying = form() == Form::Heli || form() == Form::Dragon;
   if (now - lastSwitch_ <= kSwitchPause || wantsAir_ == flying) return false;
-  engine::SceneObject* button = sight.tappable(controls_, wantsAir_ ? "HeliButton" : "RobotButton");
+  engine::SceneObject* button =
+      sight.tappable(overlay_->canvas, wantsAir_ ? "HeliButton" : "RobotButton");
   if (button == nullptr) return false;
   lastSwitch_ = now;
   out.push_back(Action::release());
@@ -126,7 +126,7 @@ bool Fight::changeForm(const Sight& sight, double now, Actions& out) {
 }
 
 void Fight::usePower(const Sight& sight, const Battlefield& field, double now, Actions& out) {
-  if (form_ != Form::Robot || !target_ || now - seenSince_ < profile_.reactionSeconds ||
+  if (form() != Form::Robot || !target_ || now - seenSince_ < profile_.reactionSeconds ||
       now - lastPower_ <= kPowerPause) {
     return;
   }

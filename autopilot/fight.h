@@ -71,14 +71,14 @@ class Fight {
   [[nodiscard]] engine::SceneObject* nearestPickup(const Battlefield& field) const;
   // Where a walker heads now, if anywhere: a pickup, a far target, or a place to look round.
   [[nodiscard]] std::optional<glm::vec3> goal(glm::vec3 at, double now);
+  [[nodiscard]] Form form() const { return overlay_ == nullptr ? Form::None : overlay_->form; }
 
   const Profile& profile_;
   Habits& habits_;
   Route route_;
   engine::Ref<engine::SceneObject> player_;
   engine::Ref<engine::SceneObject> fireButton_;
-  Form form_ = Form::None;
-  std::string_view controls_;  // the name of the control overlay shown
+  const Overlay* overlay_ = nullptr;  // the control overlay shown, from the constant table
   engine::Ref<engine::SceneObject> target_;
   engine::Ref<engine::SceneObject> pickup_;
   float aimOffset_ = 0.0f;  // degrees off the target it aims at, drawn at each reaction
