@@ -74,7 +74,8 @@ LevelFit fitLevel(const LevelPlays& plays, const LevelFit& before) {
   for (const Outcome& o : plays.outcomes) {
     won.push_back(o.won);
     (o.won ? winTimes : lossTimes).push_back(o.tenths / 10.0);
-    if (o.won) health.push_back(o.healthLeftPct / 100.0);
+    // -1: the road knows no health to read, and the fit keeps what it had.
+    if (o.won && o.healthLeftPct >= 0) health.push_back(o.healthLeftPct / 100.0);
     if (!o.won && plays.goal > 0) progress.push_back(std::min(0.95, double(o.points) / plays.goal));
   }
   const auto [bias, slope] = fitLogistic(plays.skills, won);

@@ -36,7 +36,7 @@ std::vector<FieldStep> goalPath(const Road& road, int level) {
   std::vector<FieldStep> steps = road.level.goal;
   for (FieldStep& step : steps) {
     if (const auto* name = std::get_if<std::string>(&step); name && *name == "{}") {
-      step = static_cast<size_t>(level);
+      step = static_cast<size_t>(level - 1 + road.level.goalLevelOne);
     }
   }
   return steps;
@@ -45,8 +45,7 @@ std::vector<FieldStep> goalPath(const Road& road, int level) {
 int goalOf(Game& game, int level) {
   const Road::Level& r = game.road().level;
   if (r.fixedGoal > 0) return r.fixedGoal;
-  return static_cast<int>(
-      game.driver().read(r.controller, goalPath(game.road(), level)).asNumber());
+  return static_cast<int>(game.driver().read(r.goalOf, goalPath(game.road(), level)).asNumber());
 }
 
 // The model's outcome, played through the game's own operations: each kill's points, then

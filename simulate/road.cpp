@@ -59,7 +59,13 @@ void readGoal(const JsonFile& f, Road::Level& l) {
   if (f.at("/level/goal").is_number()) {
     l.fixedGoal = static_cast<int>(f.number("/level/goal"));
     if (l.fixedGoal < 1) f.fail("/level/goal", "must be at least 1");
+  } else if (f.at("/level/goal").is_object()) {
+    l.goalOf = f.text("/level/goal/of");
+    l.goal = fieldSteps(f, "/level/goal/steps");
+    l.goalLevelOne = static_cast<int>(f.number("/level/goal/levelOne"));
+    if (l.goalLevelOne < 0) f.fail("/level/goal/levelOne", "must be 0 or more");
   } else {
+    l.goalOf = l.controller;
     l.goal = fieldSteps(f, "/level/goal");
   }
 }
@@ -112,6 +118,8 @@ Road::Keys readKeys(const JsonFile& f) {
   Road::Keys k{f.text("/keys/coins"), f.text("/keys/unlocked"), f.text("/keys/level"),
                f.text("/keys/streak"), f.text("/keys/owned")};
   if (f.has("/keys/firstLevel")) k.firstLevel = static_cast<int>(f.number("/keys/firstLevel"));
+  k.firstUnlocked = f.has("/keys/firstUnlocked") ? static_cast<int>(f.number("/keys/firstUnlocked"))
+                                                 : k.firstLevel;
   return k;
 }
 

@@ -44,7 +44,11 @@ struct Road {
     // A drawn outcome ends the level by the damage taken and the check of the end where
     // damage is given, else by the operation of a win or of a loss.
     std::string checkEnd, damage, damageMode, won, lost;
-    std::vector<FieldStep> goal;    // {} in a step stands for the level number
+    // The goal: a field of goalOf (the controller unless the road names another), where {}
+    // in a step stands for the index of the level's entry, goalLevelOne that of level 1.
+    std::vector<FieldStep> goal;
+    std::string goalOf;
+    int goalLevelOne = 1;
     int fixedGoal = 0;              // the goal where it is a number rather than a field
     std::string health, maxHealth;  // empty where the controller keeps no health
     std::string points, gameOver;
@@ -61,6 +65,9 @@ struct Road {
   struct Keys {
     std::string coins, unlocked, level, streak, owned;
     int firstLevel = 1;  // what the level key holds on the first level
+    // What the unlocked key holds while level 1 is the highest open: its count of levels done
+    // where it keeps that, not the highest open.
+    int firstUnlocked = 1;
   } keys;
   CoinLedger ledger;  // of every coin balance; keys.coins is the one levels pay into
   KillsRoad kills;

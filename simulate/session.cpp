@@ -55,7 +55,7 @@ void countAds(engine::World& world, DayTally& day) {
 
 void noteProgress(Game& game, PlayerState& state) {
   const Road& r = game.road();
-  state.level = game.stored(r.keys.unlocked) + 1 - r.keys.firstLevel;
+  state.level = game.stored(r.keys.unlocked) + 1 - r.keys.firstUnlocked;
   state.coins = r.ledger.total(game.world().store());
   state.streak = game.stored(r.keys.streak);
   state.characters = 0;
@@ -72,9 +72,8 @@ void playLaunch(const Launch& launch, engine::Random& habits, PlayerState& state
   Game game(launchWorld(launch, seed), launch.setup.road);
   if (launch.openLevel > 0) {
     const Road::Keys& keys = game.road().keys;
-    const int stored = launch.openLevel - 1 + keys.firstLevel;
-    game.world().store().setInt(keys.unlocked, stored);
-    game.world().store().setInt(keys.level, stored);
+    game.world().store().setInt(keys.unlocked, launch.openLevel - 1 + keys.firstUnlocked);
+    game.world().store().setInt(keys.level, launch.openLevel - 1 + keys.firstLevel);
   }
   engine::Random adDraws(seed);
   applyAdFill(game.world(), launch.setup.adFill, adDraws);

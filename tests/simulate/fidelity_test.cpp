@@ -1,5 +1,6 @@
-// The level model stands in for the autopilot's play: on the first five levels, full plays
-// and the model agree on the wins and the play time within their sampling error.
+// The level model stands in for the autopilot's play: on the first five levels of each
+// build, full plays and the model agree on the wins and the play time within their sampling
+// error.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -13,10 +14,11 @@
 namespace simulate {
 namespace {
 
-TEST(SimulateFidelity, ModelAndFullPlaysAgreeOnLevelsOneToFive) {
+void expectModelAgreesWithFullPlays(const std::string& build) {
   constexpr int kPlays = 6;  // of each level
   constexpr double kSkill = 0.5;
   Request request = smallRequest("");
+  request.build = build;
   request.fidelity = Fidelity::Full;
   const simulate::Setup setup = readSetup(request, request.contentDir, {});
   const ScratchFolder stores;
@@ -65,6 +67,14 @@ TEST(SimulateFidelity, ModelAndFullPlaysAgreeOnLevelsOneToFive) {
   const double modelVariance = std::pow(0.8 * modelMean, 2) / 12;
   EXPECT_LE(std::abs(fullMean - modelMean), 3 * std::sqrt((fullVariance + modelVariance) / wins))
       << fullMean << " s a full win, " << modelMean << " s a model win";
+}
+
+TEST(SimulateFidelity, ModelAndFullPlaysAgreeOnLevelsOneToFive) {
+  expectModelAgreesWithFullPlays("main");
+}
+
+TEST(SimulateFidelity, SecondBuildModelAndFullPlaysAgreeOnLevelsOneToFive) {
+  expectModelAgreesWithFullPlays("second");
 }
 
 }  // namespace

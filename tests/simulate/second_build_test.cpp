@@ -11,12 +11,25 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// The shipped content, but with a level model under which half the missions are lost: the
+// autopilot the shipped one was fitted to hardly ever loses.
+std::string contentLosingHalf(const ScratchFolder& scratch) {
+  const fs::path content = fs::path(scratch.path()) / "content";
+  fs::copy(Request().contentDir, content, fs::copy_options::recursive);
+  const fs::path file = content / "simulate" / "model_second.json";
+  nlohmann::json model = JsonFile::read(file.string()).doc();
+  for (nlohmann::json& level : model["levels"]) level["winBias"] = level["winSlope"] = 0;
+  std::ofstream(file) << model.dump();
+  return content.string();
+}
+
 // A robot made free is bought: the shop's balance is never paid into, so at any price above
 // 0 none ever is.
 TEST(SimulateSecondBuild, PlaysItsLevelsOnTakesSecondLivesAndBuysAFreeRobot) {
   const ScratchFolder scratch;
   Request r = smallRequest((fs::path(scratch.path()) / "out").string(), 6, 4);
   r.build = "second";
+  r.contentDir = contentLosingHalf(scratch);
   r.sets = {"population.watchVideo.mean=1", "population.watchVideo.spread=0",
             "population.buy.mean=1", "population.buy.spread=0", "character.1.price=0"};
   std::ostringstream said;
@@ -52,6 +65,7 @@ TEST(SimulateSecondBuild, RoadFilesAreCheckedSayingWhere) {
       {"/menu", {"daily", "play"}, "/menu never reaches the levels"},
       {"/ledger/causes/purchase", "gold", "/ledger/causes/purchase names no coin column"},
       {"/level/goal", 0, "/level/goal must be at least 1"},
+      {"/level/goal/levelOne", -1, "/level/goal/levelOne must be 0 or more"},
   };
   for (const auto& c : cases) {
     nlohmann::json changed = road;
