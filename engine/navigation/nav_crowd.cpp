@@ -1,6 +1,7 @@
 #include "engine/navigation/nav_crowd.h"
 
 #include <algorithm>
+#include <cmath>
 #include <stdexcept>
 #include <string>
 
@@ -42,6 +43,22 @@ unsigned char steeringFlags(const AgentShape& shape) {
   // A ray cast along the path each step: a tenth of a crowd's update on long town paths.
   if (shape.shortcuts) flags |= DT_CROWD_OPTIMIZE_VIS;
   return flags;
+}
+
+bool isPlusZero(const float* v) {
+  return std::all_of(v, v + 3, [](float c) { return c == 0.0f && !std::signbit(c); });
+}
+
+// Wants to stand this step: asked to (braked, halted, or never sent), and not pushed off
+// others by separation. Every velocity Detour samples round a wish to stand is a stand, the
+// very zero it would take without sampling: skipping it changes nothing but the time.
+bool wantsToStand(const dtCrowdAgent& agent, unsigned char flags) {
+  if (agent.targetState == DT_CROWDAGENT_TARGET_VELOCITY) {
+    return isPlusZero(agent.targetPos) && (flags & DT_CROWD_SEPARATION) == 0;
+  }
+  // Without a target the crowd keeps the last wish as it was.
+  return agent.targetState == DT_CROWDAGENT_TARGET_NONE && isPlusZero(agent.dvel) &&
+         agent.desiredSpeed == 0.0f;
 }
 
 dtCrowdAgentParams detourParams(const AgentShape& shape) {
@@ -212,13 +229,14 @@ void NavCrowd::brake(int index) {
 }
 
 void NavCrowd::update(float dt) {
-  // Avoidance only for agents that had others near in the last step: alone, sampling
-  // velocities costs time and strays from the path.
+  // Avoidance only for agents that had others near in the last step (alone, sampling
+  // velocities costs time and strays from the path) and that mean to move.
   for (int i = 0; i < capacity_; ++i) {
     dtCrowdAgent& agent = *crowd_->getEditableAgent(i);
     if (!agent.active) continue;
     const unsigned char wanted = steering_[static_cast<size_t>(i)];
-    agent.params.updateFlags = agent.nneis > 0 ? wanted : wanted & ~kAvoidance;
+    const bool avoids = agent.nneis > 0 && !wantsToStand(agent, wanted);
+    agent.params.updateFlags = avoids ? wanted : wanted & ~kAvoidance;
   }
   crowd_->update(dt, nullptr);
 }

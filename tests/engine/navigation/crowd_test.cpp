@@ -1,6 +1,7 @@
 #include <string>
 #include <vector>
 
+#include <DetourCrowd.h>
 #include <gtest/gtest.h>
 #include <glm/geometric.hpp>
 
@@ -12,8 +13,10 @@
 namespace enginetest {
 namespace {
 
+using engine::AgentShape;
 using engine::AvoidanceQuality;
 using engine::NavAgent;
+using engine::NavCrowd;
 using engine::Navigation;
 using engine::PathQueries;
 using engine::World;
@@ -103,6 +106,29 @@ TEST_F(NavigationCrowdTest, AgentsOfEveryAvoidanceQualityCrossAFileComingTheOthe
     }
     world.step();
   }
+}
+
+// A huddle that stands, whether never sent, halted or braked, samples no ways round the
+// others; one of it sent off does, and walks off all the same.
+TEST_F(NavigationCrowdTest, OnlyAgentsThatMeanToMoveSampleWaysRoundTheirNeighbours) {
+  NavCrowd crowd(*navigation.mesh(), 8, 0.5f);
+  const AgentShape shape{3.5f, 8.0f, 0.5f, 2.0f, 8.0f, AvoidanceQuality::Medium};
+  for (int i = 0; i < 4; ++i) crowd.add({static_cast<float>(i) * 1.2f, 0, 0}, shape);
+  const auto samplesOfAStep = [&crowd] {
+    crowd.update(1.0f / 60);
+    return crowd.detour().getVelocitySampleCount();
+  };
+  samplesOfAStep();  // they find their neighbours
+  EXPECT_EQ(samplesOfAStep(), 0) << "never sent";
+  crowd.halt(1);
+  crowd.brake(2);
+  EXPECT_EQ(samplesOfAStep(), 0) << "halted and braked";
+  const glm::vec3 start = crowd.position(0);
+  ASSERT_TRUE(crowd.moveTo(0, {0, 0, 20}));
+  int samples = 0;
+  for (int i = 0; i < 30; ++i) samples += samplesOfAStep();
+  EXPECT_GT(samples, 0);
+  EXPECT_GT(glm::distance(crowd.position(0), start), 1.0f);
 }
 
 }  // namespace
