@@ -1,5 +1,7 @@
 #include "simulate/session.h"
 
+#include <algorithm>
+
 #include "engine/core/modules.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store.h"
@@ -56,6 +58,8 @@ void countAds(engine::World& world, DayTally& day) {
 void noteProgress(Game& game, PlayerState& state) {
   const Road& r = game.road();
   state.level = game.stored(r.keys.unlocked) + 1 - r.keys.firstUnlocked;
+  // Levels done count past the last, but the level screen opens no more than it has.
+  if (r.newestOpenOf > 0) state.level = std::min(state.level, r.newestOpenOf);
   state.coins = r.ledger.total(game.world().store());
   state.streak = game.stored(r.keys.streak);
   state.characters = 0;

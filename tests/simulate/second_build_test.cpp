@@ -53,6 +53,29 @@ TEST(SimulateSecondBuild, PlaysItsLevelsOnTakesSecondLivesAndBuysAFreeRobot) {
   EXPECT_EQ(robots, 2);
 }
 
+// After the last level Next goes home and the level screen offers the last again: the
+// level reached is the last, not one beyond it.
+TEST(SimulateSecondBuild, AfterTheLastLevelItIsReplayedAndNoneBeyondIsReached) {
+  const ScratchFolder scratch;
+  Request r = smallRequest((fs::path(scratch.path()) / "out").string(), 1, 1);
+  r.build = "second";
+  r.sets = {"population.skill.low=1",
+            "population.sessionsPerDay.mean=1",
+            "population.sessionsPerDay.spread=0",
+            "population.levelsPerSession.mean=17",
+            "population.levelsPerSession.spread=0",
+            "population.levelsPerSession.high=17"};
+  std::ostringstream said;
+  simulatePopulation(r, said);
+  const Table attempts = readCsv((fs::path(r.out) / "attempts.csv").string());
+  ASSERT_EQ(attempts.rows.size(), 17u);
+  for (size_t i = 0; i < attempts.rows.size(); ++i) {
+    EXPECT_EQ(attempts.rows[i][attempts.column("level")], std::min<int64_t>(i + 1, 15));
+  }
+  const Table days = readCsv((fs::path(r.out) / "days.csv").string());
+  EXPECT_EQ(days.rows.at(0)[days.column("level")], 15);
+}
+
 TEST(SimulateSecondBuild, RoadFilesAreCheckedSayingWhere) {
   const std::string shipped = Request().contentDir + "/simulate/road_second.json";
   const nlohmann::json road = JsonFile::read(shipped).doc();
