@@ -13,6 +13,7 @@
 #include "autopilot/screen.h"
 #include "engine/core/modules.h"
 #include "engine/core/world.h"
+#include "engine/navigation/nav_mesh_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/store.h"
@@ -90,6 +91,7 @@ bool startsLevel(const Glance& seen, const Glance& now) {
 
 PlaySession::PlaySession(const PlayOptions& options, std::ostream& out, std::ostream& err)
     : options_(options),
+      navMeshes_(std::make_shared<engine::NavMeshCache>()),
       err_(err),
       story_(out, options.json, options.quiet, &out == &std::cout && isatty(STDOUT_FILENO) == 1),
       openWorld_(story_) {}
@@ -138,6 +140,7 @@ PlaySession::End PlaySession::playDay(int day, const autopilot::Profile& profile
   config.build = options_.build;
   config.seed = options_.seed + static_cast<uint64_t>(day);
   config.storePath = save.path();
+  config.navMeshes = navMeshes_;
   engine::World world(std::move(config));
   world.clock().setFrameSeconds(kFrameSeconds);
   deployRemoteConfiguration(world);

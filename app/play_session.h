@@ -14,7 +14,8 @@
 
 namespace engine {
 class World;
-}
+class NavMeshCache;
+}  // namespace engine
 namespace autopilot {
 class Autopilot;
 class OpenWorld;
@@ -60,6 +61,8 @@ class PlaySession {
   [[nodiscard]] std::string where(engine::World& world) const;
 
   const PlayOptions& options_;
+  // Every day's world is a relaunch of the same content: its scenes' meshes are built once.
+  std::shared_ptr<engine::NavMeshCache> navMeshes_;
   std::ostream& err_;
   Story story_;
   OpenWorldStory openWorld_;
