@@ -21,7 +21,7 @@ void readScore(std::string_view text, Glance& g) {
 
 }  // namespace
 
-Glance glanceAt(const engine::World& world) {
+Glance glanceAt(engine::World& world) {
   const autopilot::Sight sight(world);
   const auto shown = [&](std::string_view name) { return sight.shown(name); };
   Glance g;

@@ -19,6 +19,6 @@ struct Glance {
   friend bool operator==(const Glance&, const Glance&) = default;
 };
 
-[[nodiscard]] Glance glanceAt(const engine::World& world);
+[[nodiscard]] Glance glanceAt(engine::World& world);
 
 }  // namespace mechshift

@@ -37,7 +37,7 @@ Actions Autopilot::decide() {
     return out;
   }
   nextLook_ = now + kLookSeconds;
-  const Sight sight(world);
+  const Sight sight(world_);
   openWorld_.see(sight, formOf(sight) != Form::None);
   const OpenWorld::Stage stage = openWorld_.stage();
   fight_.roam(stage == OpenWorld::Stage::Playing);

@@ -1,22 +1,30 @@
 #include "autopilot/sight.h"
 
+#include <algorithm>
+
 #include "autopilot/screen.h"
 #include "engine/core/world.h"
+#include "engine/scene/scene.h"
+#include "engine/scene/scene_manager.h"
 
 namespace autopilot {
 
-Sight::Sight(const engine::World& world) : world_(world) {
-  for (engine::SceneObject* o : world.objectsInOrder()) {
-    if (!o->activeInHierarchy()) continue;
-    byName_.try_emplace(o->name(), o);
-    if (o->tag() != "Untagged") byTag_[o->tag()].push_back(o);
-    if (o->name().starts_with("HealthPickup")) pickups_.push_back(o);
+Sight::Sight(engine::World& world) : world_(world) {
+  for (const engine::Scene* scene : world.scenes().loadedScenes()) {
+    for (engine::SceneObject* root : scene->roots()) see(*root);
   }
 }
 
+// Whatever is below a hidden object is hidden too.
+void Sight::see(engine::SceneObject& object) {
+  if (!object.activeInHierarchy()) return;
+  shown_.emplace_back(object.name(), &object);
+  for (engine::SceneObject* child : object.children()) see(*child);
+}
+
 engine::SceneObject* Sight::shown(std::string_view name) const {
-  const auto it = byName_.find(name);
-  return it == byName_.end() ? nullptr : it->second;
+  const auto found = std::ranges::find(shown_, name, [](const auto& s) { return s.first; });
+  return found == shown_.end() ? nullptr : found->second;
 }
 
 engine::SceneObject* Sight::tappable(std::string_view panel, std::string_view button) const {
@@ -26,9 +34,24 @@ engine::SceneObject* Sight::tappable(std::string_view panel, std::string_view bu
 }
 
 std::span<engine::SceneObject* const> Sight::tagged(std::string_view tag) const {
+  sortTagged();
   const auto it = byTag_.find(tag);
   if (it == byTag_.end()) return {};
   return it->second;
+}
+
+const std::vector<engine::SceneObject*>& Sight::pickups() const {
+  sortTagged();
+  return pickups_;
+}
+
+void Sight::sortTagged() const {
+  if (sorted_) return;
+  sorted_ = true;
+  for (const auto& [name, o] : shown_) {
+    if (o->tag() != "Untagged") byTag_[o->tag()].push_back(o);
+    if (name.starts_with("HealthPickup")) pickups_.push_back(o);
+  }
 }
 
 }  // namespace autopilot

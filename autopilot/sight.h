@@ -3,6 +3,7 @@
 #include <span>
 #include <string_view>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 namespace engine {
@@ -12,12 +13,15 @@ class SceneObject;
 
 namespace autopilot {
 
-// One look at the screen: every shown object by name and by tag, gathered in one walk over
-// the world, so that a decision asks for many things at the cost of one pass. It lives no
-// longer than the decision it serves (the names it keeps are the objects' own).
+// One look at the screen: the shown objects, gathered in one walk that passes over what is
+// hidden, so that a decision asks for many things at the cost of one pass. Names are matched
+// as they are asked for, not indexed: a look asks for a few of many. It lives no longer than
+// the decision it serves.
 class Sight {
  public:
-  explicit Sight(const engine::World& world);
+  // Reads the world and nothing else; it walks the loaded scenes, which only a world that
+  // may change hands out.
+  explicit Sight(engine::World& world);
 
   [[nodiscard]] const engine::World& world() const { return world_; }
   // The first shown object of that name (active in the hierarchy); null when none.
@@ -28,13 +32,19 @@ class Sight {
   // The shown objects carrying the tag, in the world's order.
   [[nodiscard]] std::span<engine::SceneObject* const> tagged(std::string_view tag) const;
   // Health pickups lying about.
-  [[nodiscard]] const std::vector<engine::SceneObject*>& pickups() const { return pickups_; }
+  [[nodiscard]] const std::vector<engine::SceneObject*>& pickups() const;
 
  private:
+  void see(engine::SceneObject& object);
+  // Only a fight asks for tags and pickups: they are sorted out when first asked for.
+  void sortTagged() const;
+
   const engine::World& world_;
-  std::unordered_map<std::string_view, engine::SceneObject*> byName_;
-  std::unordered_map<std::string_view, std::vector<engine::SceneObject*>> byTag_;
-  std::vector<engine::SceneObject*> pickups_;
+  // In the world's order, by name: a scan for a name mostly compares lengths side by side.
+  std::vector<std::pair<std::string_view, engine::SceneObject*>> shown_;
+  mutable bool sorted_ = false;
+  mutable std::unordered_map<std::string_view, std::vector<engine::SceneObject*>> byTag_;
+  mutable std::vector<engine::SceneObject*> pickups_;
 };
 
 }  // namespace autopilot
