@@ -18,7 +18,9 @@ void World::step() {
   for (int i = 0; i < physicsSteps; ++i) runPhysicsStep(clock_.fixedDeltaTime());
   for (auto& service : services_) service->tween(clock_.deltaTime());
   for (auto& service : services_) service->animate(clock_.deltaTime());
-  runUpdates();
+  // A frame of held motion simulates nothing, and a component's update is what it does over a
+  // frame of time.
+  if (!clock_.motionHeld()) runUpdates();
   scheduler_->runDue();
   runDelayedDestroys();
   scenes_->update();

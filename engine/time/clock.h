@@ -58,9 +58,9 @@ class FrameClock {
   }
 
   // While motion is held, frames advance both clocks as ever (timed waits and calls end on
-  // time) but simulate none of it: no fixed steps, and tweens, animation and movement get a
-  // frame of 0 s. For a harness that stands in for what moves in a scene; the game itself
-  // pauses by the time scale.
+  // time) but simulate none of it: no fixed steps, no per-frame updates, and tweens,
+  // animation and movement get a frame of 0 s. For a harness that stands in for what moves
+  // in a scene; the game itself pauses by the time scale.
   void holdMotion(bool held) { motionHeld_ = held; }
   [[nodiscard]] bool motionHeld() const { return motionHeld_; }
 

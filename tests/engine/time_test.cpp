@@ -49,10 +49,11 @@ class Runner : public engine::Component {
     journal.push_back("ticks " + std::to_string(ticks));
   }
   void Tick() { ++ticks; }
-  int fixedSteps = 0;
+  int fixedSteps = 0, updates = 0;
 
  protected:
   void physicsStep() override { ++fixedSteps; }
+  void update() override { ++updates; }
 };
 
 void Runner::reflect(engine::Reflect<Runner>& r) {
@@ -90,7 +91,7 @@ TEST_F(TimeTest, GameWaitsStopAtTimeScaleZeroRealWaitsRunOn) {
 }
 
 // Held motion: both clocks and their waits run on as ever, but frames simulate nothing (no
-// fixed steps, a delta of 0) until the hold ends.
+// fixed steps, no updates, a delta of 0) until the hold ends.
 TEST_F(TimeTest, HeldMotionKeepsTheClocksButSimulatesNothing) {
   world.clock().holdMotion(true);
   runner.startSequence(runner.Waits(0.05, 0.05));
@@ -99,9 +100,11 @@ TEST_F(TimeTest, HeldMotionKeepsTheClocksButSimulatesNothing) {
   EXPECT_NEAR(world.clock().time(), 0.1, 1e-9);
   EXPECT_EQ(world.clock().deltaTime(), 0.0f);
   EXPECT_EQ(runner.fixedSteps, 0);
+  EXPECT_EQ(runner.updates, 0);
   world.clock().holdMotion(false);
   steps(3);
   EXPECT_EQ(runner.fixedSteps, 2);  // 0.05 s of game time, the hold's not carried over
+  EXPECT_EQ(runner.updates, 3);
   EXPECT_GT(world.clock().deltaTime(), 0.0f);
 }
 
