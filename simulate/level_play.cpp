@@ -148,7 +148,8 @@ Attempt playOne(Game& game, const Launch& launch, engine::Random& habits, DayTal
   if (byModel && attempt.won != out.won)
     throw SimError("the game ended the level otherwise than the model drew");
   attempt.tenths = out.tenths;
-  attempt.healthLeftPct = out.healthLeftPct;
+  // Where the road reads no health the model's figure is no measure of the game: unknown.
+  attempt.healthLeftPct = r.health.empty() ? -1 : out.healthLeftPct;
   attempt.points = out.points;
   attempt.kills = out.kills;
   return attempt;

@@ -38,6 +38,7 @@ TEST(SimulateSecondBuild, PlaysItsLevelsOnTakesSecondLivesAndBuysAFreeRobot) {
   int wins = 0, revived = 0, highest = 0;
   for (const auto& row : attempts.rows) {
     wins += static_cast<int>(row[attempts.column("won")]);
+    EXPECT_EQ(row[attempts.column("health_left_pct")], -1);  // the road reads no health
     highest = std::max(highest, static_cast<int>(row[attempts.column("level")]));
     if (row[attempts.column("second_life")] == 0) continue;
     ++revived;
