@@ -41,10 +41,9 @@ glm::vec3 Camera::worldToScreenPoint(glm::vec3 point) const {
 }
 
 Camera* mainCamera(World& world) {
-  for (Camera* camera : world.findAll<Camera>(true)) {
-    if (camera->isEnabled() && camera->sceneObject().tag() == Camera::kMainTag) return camera;
-  }
-  return nullptr;
+  return world.findFirst<Camera>(true, [](const Camera& camera) {
+    return camera.isEnabled() && camera.sceneObject().tag() == Camera::kMainTag;
+  });
 }
 
 }  // namespace engine

@@ -85,7 +85,7 @@ SceneObject& World::newObject(std::string name, Scene* scene, SceneObject* paren
     ref.scene_->roots_.push_back(&ref);
   }
   objects_.push_back(std::move(object));
-  orderDirty_ = true;
+  structureChanged();
   return ref;
 }
 
@@ -104,7 +104,7 @@ void World::attachComponent(SceneObject& object, std::unique_ptr<Component> comp
   ref.object_ = &object;
   ref.type_ = &type;
   object.components_.push_back(std::move(component));
-  orderDirty_ = true;
+  structureChanged();
   if (object.activeInHierarchy_) activate(ref);
 }
 
@@ -115,7 +115,7 @@ void World::keepAcrossSceneChanges(SceneObject& object) {
   std::erase(root->scene_->roots_, root);
   survivors_->roots_.push_back(root);
   for (SceneObject* o : treeOf(*root)) o->scene_ = survivors_.get();
-  orderDirty_ = true;
+  structureChanged();
 }
 
 // --- activity
@@ -230,7 +230,7 @@ std::vector<SceneObject*> World::detachTree(SceneObject& object) {
     }
   }
   garbage_ = true;
-  orderDirty_ = true;
+  structureChanged();
   return tree;
 }
 
@@ -245,7 +245,7 @@ void World::destroy(Component& c) {
   scheduler_->stopAllOf(c);
   if (c.woken_) c.onDestroy();
   garbage_ = true;
-  orderDirty_ = true;
+  structureChanged();
 }
 
 void World::destroy(SceneObject& object, double delaySeconds) {
@@ -272,7 +272,7 @@ void World::collectGarbage() {
     std::erase_if(object->components_, [](const auto& c) { return c->destroyed_; });
   }
   std::erase_if(objects_, [](const auto& o) { return o->destroyed_; });
-  orderDirty_ = true;
+  structureChanged();
 }
 
 // --- lookups

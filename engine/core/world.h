@@ -153,6 +153,16 @@ class World {
     }
     return nullptr;
   }
+  // The first one for which match(const T&) holds.
+  template <class T, class Match>
+  [[nodiscard]] T* findFirst(bool activeOnly, const Match& match) const {
+    for (const KindMember& m : componentsOfKind(typeid(T), &castTo<T>)) {
+      if (counts(*m.component, activeOnly) && match(*static_cast<const T*>(m.cast))) {
+        return static_cast<T*>(m.cast);
+      }
+    }
+    return nullptr;
+  }
   template <class T>
   [[nodiscard]] std::vector<T*> findAll(bool activeOnly = false) const {
     std::vector<T*> out;
@@ -161,10 +171,22 @@ class World {
     }
     return out;
   }
+  // Calls visit(T&) on each component findAll would list, in the same order, without making
+  // the list; visit must not add or remove objects or components.
+  template <class T, class Visit>
+  void forEachOf(Visit&& visit, bool activeOnly = false) const {
+    for (const KindMember& m : componentsOfKind(typeid(T), &castTo<T>)) {
+      if (counts(*m.component, activeOnly)) visit(*static_cast<T*>(m.cast));
+    }
+  }
   // Every live component of every loaded scene, in load order then hierarchy order.
   [[nodiscard]] const std::vector<Component*>& componentsInOrder() const;
   // Every live object of every loaded scene, in the same order.
   [[nodiscard]] std::vector<SceneObject*> objectsInOrder() const;
+  // Changes whenever an object or a component comes or goes or an object changes parent,
+  // in any scene: a lookup of children or components kept beside it holds while it reads
+  // the same.
+  [[nodiscard]] uint64_t structureVersion() const { return structureVersion_; }
 
   // --- contacts and pointer, raised on the components of both objects
   void raiseTriggerEnter(SceneObject& a, SceneObject& b);
@@ -184,7 +206,10 @@ class World {
   void refreshActivity(SceneObject& object);
   // Destroys without hooks: objects of a scene file that failed, never woken.
   void discard(SceneObject& object);
-  void structureChanged() { orderDirty_ = true; }
+  void structureChanged() {
+    orderDirty_ = true;
+    ++structureVersion_;
+  }
   void destroyScene(Scene& scene);
   void notifySceneLoaded(Scene& scene) {
     for (auto& service : services_) service->sceneLoaded(scene);
@@ -269,6 +294,7 @@ class World {
   mutable std::vector<Component*> order_;
   mutable bool orderDirty_ = true;
   mutable uint64_t orderGeneration_ = 0;
+  uint64_t structureVersion_ = 1;
   mutable std::unordered_map<const std::type_info*, KindList> kinds_;
   HookWalk updates_;
   HookWalk physicsSteps_;

@@ -10,11 +10,13 @@ void FollowRigController::reflect(engine::Reflect<FollowRigController>& /*r*/) {
 
 FollowCamera* FollowRigController::activeCamera() const {
   FollowCamera* best = nullptr;
-  for (FollowCamera* camera : world().findAll<FollowCamera>(true)) {
-    if (camera->isEnabled() && (best == nullptr || camera->priority > best->priority)) {
-      best = camera;
-    }
-  }
+  world().forEachOf<FollowCamera>(
+      [&best](FollowCamera& camera) {
+        if (camera.isEnabled() && (best == nullptr || camera.priority > best->priority)) {
+          best = &camera;
+        }
+      },
+      true);
   return best;
 }
 

@@ -61,8 +61,7 @@ void TrafficManager::topUp(const std::vector<engine::Ref<engine::SceneObject>>& 
 }
 
 void TrafficManager::spawn(const engine::SceneObject& original, WaypointPath& path) {
-  const std::vector<Waypoint*> points = path.waypoints();
-  const glm::vec3 start = pick(world(), points).position();
+  const glm::vec3 start = pick(world(), path.waypoints()).position();
   engine::SceneObject& copy = world().instantiate(original, start, original.rotation());
   WaypointMover* mover = copy.find<WaypointMover>();
   if (mover == nullptr) mover = &copy.add<WaypointMover>();

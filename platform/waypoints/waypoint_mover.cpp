@@ -25,7 +25,8 @@ void WaypointMover::setPath(WaypointPath* newPath) {
 
 void WaypointMover::update() {
   const WaypointPath* route = path.get();
-  const std::vector<Waypoint*> points = route ? route->waypoints() : std::vector<Waypoint*>{};
+  if (route == nullptr) return;
+  const std::vector<Waypoint*>& points = route->waypoints();
   if (points.empty()) return;
   const int count = static_cast<int>(points.size());
   // A scene file or game code may leave an index past the end; start over rather than fail.

@@ -2,6 +2,7 @@
 
 #include <glm/geometric.hpp>
 
+#include "engine/core/world.h"
 #include "platform/waypoints/waypoint.h"
 
 namespace platform {
@@ -10,16 +11,19 @@ void WaypointPath::reflect(engine::Reflect<WaypointPath>& r) {
   r.property("count", &WaypointPath::count);
 }
 
-std::vector<Waypoint*> WaypointPath::waypoints() const {
-  std::vector<Waypoint*> out;
+const std::vector<Waypoint*>& WaypointPath::waypoints() const {
+  const uint64_t version = world().structureVersion();
+  if (version == pointsVersion_) return points_;
+  points_.clear();
   for (const engine::SceneObject* child : sceneObject().children()) {
-    if (Waypoint* point = child->find<Waypoint>()) out.push_back(point);
+    if (Waypoint* point = child->find<Waypoint>()) points_.push_back(point);
   }
-  return out;
+  pointsVersion_ = version;
+  return points_;
 }
 
 int WaypointPath::nearestIndex(glm::vec3 point) const {
-  const std::vector<Waypoint*> points = waypoints();
+  const std::vector<Waypoint*>& points = waypoints();
   int best = -1;
   float bestDistance = 0.0f;
   for (int i = 0; i < static_cast<int>(points.size()); ++i) {

@@ -67,6 +67,23 @@ TEST_F(WaypointTest, PathListsTheChildrensPointsInOrderAndFindsTheNearest) {
   EXPECT_EQ(empty.nearest({0, 0, 0}), nullptr);
 }
 
+// The list is kept between reads: every change of the children or their points shows in it.
+TEST_F(WaypointTest, PathFollowsPointsAddedRemovedAndMoved) {
+  ASSERT_EQ(path.count(), 3);
+  SceneObject& extra = world.createObject("Extra", &path.sceneObject());
+  EXPECT_EQ(path.count(), 3);  // no point on it yet
+  Waypoint& point = extra.add<Waypoint>();
+  ASSERT_EQ(path.count(), 4);
+  EXPECT_EQ(path.waypoints()[3], &point);
+  world.destroy(*path.waypoints()[0]);
+  EXPECT_EQ(path.count(), 3);
+  extra.setParent(nullptr);
+  EXPECT_EQ(path.count(), 2);
+  SceneObject* second = path.sceneObject().child(1);
+  world.destroy(*second);
+  EXPECT_EQ(path.count(), 1);
+}
+
 TEST_F(WaypointTest, LoopingMoverVisitsThePointsInTurnAndEndsEachLapAtTheStart) {
   // 34.14 units a lap at 10 units a second: 205 frames.
   const auto reached = run(3 * 205 + 10);
