@@ -37,6 +37,15 @@ inline btTransform pose(glm::vec3 position, glm::quat rotation) {
 struct ColliderRecord;
 struct BodyRecord;
 
+// A kinematic body's velocity as Bullet works it out from its last two poses, put off until
+// something reads it: most kinematic bodies touch nothing that the solver moves.
+struct KinematicMotion {
+  btTransform from;
+  btTransform to;
+  btScalar dt = 0;
+  bool pending = false;
+};
+
 // What a Bullet collision object's user pointer points at.
 struct Node {
   SceneObject* object = nullptr;       // whose layer the queries read
@@ -44,9 +53,13 @@ struct Node {
   ColliderRecord* collider = nullptr;  // a collider's own Bullet object
   BodyRecord* body = nullptr;          // a body's Bullet rigid body
   bool trigger = false;
-  bool hasBody = false;  // attached to a body, dynamic or kinematic
-  bool dynamic = false;  // part of a dynamic body
+  bool hasBody = false;    // attached to a body, dynamic or kinematic
+  bool dynamic = false;    // part of a dynamic body
+  KinematicMotion motion;  // a kinematic body's (a kinematic body's or a follower's)
 };
+
+// Works out the body's velocity if it was put off; before anything reads it.
+void settleMotion(const btCollisionObject& object);
 
 enum class ShapeKind : uint8_t { Box, Sphere, Capsule, Plane };
 

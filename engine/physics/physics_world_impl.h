@@ -62,10 +62,15 @@ struct PairFilter final : btOverlapFilterCallback {
 
 // Bullet's world, less the bounds it works out again each step for every awake object: those
 // of our kinematic objects (bodies and followers) are updated by the sync as it moves them,
-// and nothing else moves them.
+// and nothing else moves them. Their velocities are worked out only when read: by the solver
+// for the bodies in a contact or a constraint, by RigidBody, or as a body leaves the world.
 struct DynamicsWorld final : btDiscreteDynamicsWorld {
   using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
   void updateAabbs() override;
+  void saveKinematicState(btScalar timeStep) override;
+  void solveConstraints(btContactSolverInfo& info) override;
+  void removeRigidBody(btRigidBody* body) override;
+  void removeCollisionObject(btCollisionObject* object) override;
 };
 
 // Bullet's own world. Its pools hold 1,024 contact manifolds and collision algorithms (about

@@ -21,6 +21,13 @@ btRigidBody* bulletBody(const RigidBody& rb) {
   return record && record->inWorld ? record->body.get() : nullptr;
 }
 
+// A kinematic body's velocity is worked out when read.
+const btRigidBody* movingBody(const RigidBody& rb) {
+  const btRigidBody* body = bulletBody(rb);
+  if (body != nullptr) physics_detail::settleMotion(*body);
+  return body;
+}
+
 }  // namespace
 
 void RigidBody::reflect(Reflect<RigidBody>& r) {
@@ -51,7 +58,7 @@ void RigidBody::setKinematic(bool kinematic) {
 }
 
 glm::vec3 RigidBody::velocity() const {
-  if (const btRigidBody* body = bulletBody(*this)) return toGlm(body->getLinearVelocity());
+  if (const btRigidBody* body = movingBody(*this)) return toGlm(body->getLinearVelocity());
   return pendingVelocity_;
 }
 
@@ -66,7 +73,7 @@ void RigidBody::setVelocity(glm::vec3 v) {
 }
 
 glm::vec3 RigidBody::angularVelocity() const {
-  if (const btRigidBody* body = bulletBody(*this)) return toGlm(body->getAngularVelocity());
+  if (const btRigidBody* body = movingBody(*this)) return toGlm(body->getAngularVelocity());
   return pendingAngular_;
 }
 

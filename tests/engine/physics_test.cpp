@@ -704,6 +704,29 @@ TEST_F(PhysicsSync, AKinematicBodyPushesADynamicOne) {
   EXPECT_GT(ball.position().x, 1.0f);
 }
 
+// Worked out only when read, from the moves of each step; a body let go goes on as it moved.
+TEST_F(PhysicsSync, AKinematicBodysVelocityComesFromItsMoves) {
+  SceneObject& lift = makeBox(world, "Lift", {0, 0, 0}, {1, 1, 1});
+  auto& body = lift.add<RigidBody>();
+  body.useGravity = false;
+  body.setKinematic(true);
+  world.clock().setFrameSeconds(0.02);  // a step each frame
+  const auto move = [&](float metresPerStep, float degreesPerStep) {
+    for (int i = 0; i < 5; ++i) {
+      lift.setPosition(lift.position() + glm::vec3(metresPerStep, 0, 0));
+      lift.setEulerAngles(lift.eulerAngles() + glm::vec3(0, degreesPerStep, 0));
+      world.step();
+    }
+  };
+  move(0.06f, 2.0f);  // 3 m/s, 100 degrees a second
+  EXPECT_NEAR(body.velocity().x, 3.0f, 1e-3f);
+  EXPECT_NEAR(body.angularVelocity().y, glm::radians(100.0f), 1e-3f);
+  move(0.12f, -1.0f);
+  body.setKinematic(false);
+  EXPECT_NEAR(body.velocity().x, 6.0f, 1e-3f);
+  EXPECT_NEAR(body.angularVelocity().y, glm::radians(-50.0f), 1e-3f);
+}
+
 TEST_F(PhysicsSync, ADynamicBodysPoseComesBackToItsObject) {
   SceneObject& drone = makeBox(world, "Drone", {0, 5, 0}, {1, 1, 1});
   auto& body = drone.add<RigidBody>();
