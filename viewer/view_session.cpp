@@ -63,6 +63,8 @@ bool ViewSession::capturePending() const {
 }
 
 bool ViewSession::show(engine::World& world) {
+  // The last frame is shown only now, so that it was rasterised during this step.
+  viewer_->present();
   viewer_->draw(world);
   if (capturePending() && elapsed() >= options_.at) {
     captured_ = true;
@@ -72,7 +74,6 @@ bool ViewSession::show(engine::World& world) {
     }
     if (options_.dumpLayout) out_ << describeLayout(viewer_->layout()) << std::flush;
   }
-  viewer_->present();
   return !(captured_ && options_.quitAfter);
 }
 

@@ -55,7 +55,8 @@ class ViewSession {
 
  private:
   [[nodiscard]] double elapsed() const;
-  // Draws, takes the screenshot when due, presents; false when the session is done.
+  // Presents the frame drawn before, draws this one, takes the screenshot when due; false
+  // when the session is done.
   bool show(engine::World& world);
 
   SessionOptions options_;

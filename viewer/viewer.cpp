@@ -55,7 +55,15 @@ void Viewer::draw(engine::World& world) {
                static_cast<float>(window.y));
   drawMaps(world, window);
   interface_->paint(layout_, window);
+  glFlush();
+  drawn_ = true;
   if (sound_) sound_->hear(world);
+}
+
+void Viewer::present() {
+  if (!drawn_) return;
+  window_.present();
+  drawn_ = false;
 }
 
 void Viewer::drawMaps(engine::World& world, glm::ivec2 window) {

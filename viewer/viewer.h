@@ -27,7 +27,9 @@ struct ViewerOptions {
 
 // The game in a window: the world through its active camera, the minimap, the interface
 // over it, its sound, and the player's input handed to it. One frame: takeEvents, then the
-// world's step, then draw, optionally pixels, then present.
+// world's step, then draw, optionally pixels, then present. A drawn frame is rasterised
+// while the caller goes on, so a caller that presents it only after the next step (step,
+// present, draw) has the two overlap.
 class Viewer {
  public:
   explicit Viewer(const ViewerOptions& options);
@@ -40,9 +42,11 @@ class Viewer {
   bool takeEvents(engine::World& world, bool playerInput);
   // Whether the player has pressed or moved anything since the window opened.
   [[nodiscard]] bool playerTouched() const { return input_.touched(); }
+  // Draws the frame and starts its rasterising without waiting for it.
   void draw(engine::World& world);
   [[nodiscard]] std::vector<uint8_t> pixels() const { return window_.readPixels(); }
-  void present() { window_.present(); }
+  // Shows the frame drawn last, once; nothing when none was drawn since.
+  void present();
 
   [[nodiscard]] glm::ivec2 size() const { return window_.size(); }
   [[nodiscard]] bool hasVsync() const { return window_.hasVsync(); }
@@ -58,6 +62,7 @@ class Viewer {
   std::unique_ptr<SoundOutput> sound_;
   InputRouter input_;
   std::vector<DrawnWidget> layout_;
+  bool drawn_ = false;  // a frame drawn and not shown yet
   Uint64 started_ = SDL_GetPerformanceCounter();
 };
 

@@ -1,9 +1,9 @@
 // The viewer's frame at 1280x720 on whatever display DISPLAY names (Xvfb with Mesa's software
 // rasteriser on CI machines): the world's step, the drawing of the world, minimap and
-// interface, and the present, finished on the GPU side before the clock stops. Run by hand:
+// interface, and the present, as the window plays it: the frame drawn last is presented after
+// the step, so each pass shows one whole frame and waits for its rasterising. Run by hand:
 //   xvfb-run -a -s "-screen 0 1280x720x24" build/bench/viewer_benchmarks
 #include <benchmark/benchmark.h>
-#include <epoxy/gl.h>
 
 #include <algorithm>
 #include <chrono>
@@ -71,9 +71,8 @@ void measureFrames(benchmark::State& state, int extraEnemies) {
   const auto frame = [&] {
     view.takeEvents(world, false);
     world.step();
-    view.draw(world);
     view.present();
-    glFinish();
+    view.draw(world);
   };
   for (int i = 0; i < kWarmUpFrames; ++i) frame();
   std::vector<double> milliseconds;
