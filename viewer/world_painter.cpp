@@ -21,11 +21,13 @@ constexpr glm::vec4 kBurstColour{1.0f, 0.6f, 0.15f, 0.85f};
 constexpr float kBurstGrowth = 5.0f;  // metres across at its end
 // Radii on screen in pixels: under the first a round shape is drawn coarse, under the
 // second (a speck, such as an enemy on the minimap) as a box.
-constexpr float kCoarseUnder = 36.0f;
+constexpr float kCoarseUnder = 60.0f;
 constexpr float kBoxUnder = 3.0f;
 // A unit shape's corners are this far from its middle.
 constexpr float kUnitReach = 0.8660254f;
 
+// Lit once a vertex: the shapes are smooth enough that the light between vertices reads the
+// same, and the software rasteriser spends most of a frame on each pixel's work.
 const char* kVertexShader = R"(#version 330 core
 layout(location = 0) in vec3 position;
 layout(location = 1) in vec3 normal;
@@ -33,37 +35,37 @@ layout(location = 2) in mat4 model;
 layout(location = 6) in vec4 colour;
 layout(location = 7) in mat3 normalMatrix;
 uniform mat4 viewProjection;
-out vec3 worldNormal;
 out vec3 worldPosition;
-out vec4 tint;
+out vec4 shade;
+out float ground;
+const vec3 sun = normalize(vec3(0.45, 0.8, 0.35));
 void main() {
   vec4 world = model * vec4(position, 1.0);
+  vec3 n = normalize(normalMatrix * normal);
+  float lit = 0.3 + 0.2 * (0.5 + 0.5 * n.y) + 0.6 * max(dot(n, sun), 0.0);
   worldPosition = world.xyz;
-  worldNormal = normalMatrix * normal;
-  tint = colour;
+  shade = vec4(colour.rgb * lit, colour.w);
+  ground = n.y > 0.9 && world.y < 0.05 ? 1.0 : 0.0;
   gl_Position = viewProjection * world;
 }
 )";
 
 const char* kFragmentShader = R"(#version 330 core
-in vec3 worldNormal;
 in vec3 worldPosition;
-in vec4 tint;
+in vec4 shade;
+in float ground;
 uniform vec3 eye;
 uniform float fogDistance;
 out vec4 pixel;
-const vec3 sun = normalize(vec3(0.45, 0.8, 0.35));
 const vec3 sky = vec3(0.58, 0.74, 0.92);
 void main() {
-  vec3 n = normalize(worldNormal);
-  float lit = 0.3 + 0.2 * (0.5 + 0.5 * n.y) + 0.6 * max(dot(n, sun), 0.0);
-  vec3 colour = tint.rgb * lit;
-  if (n.y > 0.9 && worldPosition.y < 0.05) {
+  vec3 colour = shade.rgb;
+  if (ground > 0.5) {
     vec2 cell = abs(fract(worldPosition.xz / 4.0) - 0.5);
     colour *= max(cell.x, cell.y) > 0.47 ? 0.82 : 1.0;
   }
   float fog = clamp(length(worldPosition - eye) / fogDistance, 0.0, 1.0);
-  pixel = vec4(mix(colour, sky, fog * fog), tint.w);
+  pixel = vec4(mix(colour, sky, fog * fog), shade.w);
 }
 )";
 
