@@ -11,6 +11,8 @@ set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
   "A 3D action game: a robot that turns into a car, a dragon, a helicopter and a dinosaur")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
+# The build keeps its debug information (200 MB of the binary's 205); a player needs none of it.
+set(CPACK_STRIP_FILES ON)
 # The shared libraries the binary links are found by dpkg-shlibdeps; the font, libGL (which
 # SDL and libepoxy open, and which no library the binary links depends on) and the GL
 # drivers are opened at run time, so they are named here.
