@@ -22,6 +22,7 @@ std::unique_ptr<engine::World> launchWorld(const Launch& launch, uint64_t seed) 
   config.build = launch.setup.road.build;
   config.seed = seed;
   config.storePath = launch.storePath;
+  config.content = launch.setup.content;
   config.navMeshes = launch.setup.navMeshes;
   auto world = std::make_unique<engine::World>(std::move(config));
   world->clock().setFrameSeconds(launch.setup.frameSeconds);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/navigation/nav_mesh_cache.h"
+#include "engine/scene/content_cache.h"
 
 #include "simulate/ad_fill.h"
 #include "simulate/level_model.h"
@@ -30,7 +31,9 @@ struct Setup {
   // show that the results are the same.
   bool everyFrame = false;
   int64_t firstDay = 1767225600;  // 2026-01-01T00:00:00Z
-  // Every launch reads the same scenes: their navigation meshes are built once.
+  // Every launch reads the same scenes: their files are read and their navigation meshes
+  // built once.
+  std::shared_ptr<engine::ContentCache> content = std::make_shared<engine::ContentCache>();
   std::shared_ptr<engine::NavMeshCache> navMeshes = std::make_shared<engine::NavMeshCache>();
 };
 

@@ -6,6 +6,7 @@
 #include "engine/core/modules.h"
 #include "engine/reflect/registry.h"
 #include "engine/scene/assets.h"
+#include "engine/scene/content_cache.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_manager.h"
 #include "engine/store/scratch_store_file.h"
@@ -19,6 +20,7 @@ World::World(WorldConfig config) : config_(std::move(config)), random_(config_.s
     scratchStore_ = std::make_unique<ScratchStoreFile>();
     config_.storePath = scratchStore_->path();
   }
+  if (!config_.content) config_.content = std::make_shared<ContentCache>();
   scheduler_ = std::make_unique<Scheduler>(*this);
   assets_ = std::make_unique<AssetStore>(*this);
   survivors_ = std::make_unique<Scene>("KeptAcrossScenes", "", -1);

@@ -34,6 +34,7 @@ class SceneManager;
 class AssetStore;
 class Scene;
 class NavMeshCache;
+class ContentCache;
 
 struct WorldConfig {
   std::string contentDir = MECHSHIFT_CONTENT_DIR;
@@ -47,6 +48,9 @@ struct WorldConfig {
   // Navigation meshes made by other worlds of this process (a relaunch, a simulated
   // population); null: the world makes its own.
   std::shared_ptr<NavMeshCache> navMeshes;
+  // Content files read by other worlds of this process, checked and parsed once for all;
+  // null: the world reads its own.
+  std::shared_ptr<ContentCache> content;
 };
 
 // Everything of one run: scenes, objects, clock, scheduler, store, services, random

@@ -6,6 +6,7 @@
 
 #include "engine/core/world.h"
 #include "engine/reflect/registry.h"
+#include "engine/scene/content_cache.h"
 #include "engine/scene/content_document.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_file.h"
@@ -82,10 +83,11 @@ void* AssetStore::get(const TypeInfo& type, std::string_view name) {
 
 SceneObject& AssetStore::loadTemplateFile(const std::string& key, const std::string& file) {
   if (SceneObject* known = loaded(key)) return *known;
+  // Read first: a file that fails to read leaves nothing marked as being built.
+  const auto doc = world_.config().content->document(file);
   // A template placed inside itself, at once or through others, would be copied without end.
   if (!building_.insert(key).second)
     throw ContentError(file, "", "the template is placed inside itself");
-  const auto doc = ContentDocument::read(file);
   ObjectBuilder builder(world_, world_.templateScene(), file);
   try {
     SceneObject& root = builder.build(doc->root(), ContentPlace(), nullptr);
@@ -105,7 +107,7 @@ SceneObject& AssetStore::loadTemplateFile(const std::string& key, const std::str
 std::string AssetStore::templateFile(std::string_view name) const {
   const std::string n(name);
   if (!isSafeContentName(n)) throw ContentError("template name \"" + n + "\" is not allowed");
-  return contentFilePath(world_.config().contentDir, "templates/" + n + ".json");
+  return world_.config().content->filePath(world_.config().contentDir, "templates/" + n + ".json");
 }
 
 // A template read before is not looked for again: finding its file costs path lookups.
@@ -134,7 +136,7 @@ SceneObject* AssetStore::loadResource(std::string_view path) {
   }
   try {
     const std::string file =
-        contentFilePath(world_.config().contentDir, "resources/" + p + ".json");
+        world_.config().content->filePath(world_.config().contentDir, "resources/" + p + ".json");
     if (!fs::exists(file)) return nullptr;
     return &loadTemplateFile("resource:" + p, file);
   } catch (const ContentError& e) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/core/world.h"
+#include "engine/scene/content_cache.h"
 #include "engine/scene/content_document.h"
 #include "engine/scene/content_error.h"
 #include "engine/scene/content_file.h"
@@ -123,8 +124,8 @@ std::optional<SceneManager::Pending> SceneManager::resolve(std::string_view name
   }
   const Entry& e = entries_[static_cast<size_t>(buildIndex)];
   try {
-    return Pending{e.name, contentFilePath(world_.config().contentDir, e.file), buildIndex,
-                   LoadMode::Single};
+    return Pending{e.name, world_.config().content->filePath(world_.config().contentDir, e.file),
+                   buildIndex, LoadMode::Single};
   } catch (const ContentError& error) {
     world_.log().engineError(error.what());
     return std::nullopt;
@@ -182,10 +183,9 @@ void SceneManager::loadResolved(const Pending& p) {
   }
 }
 
+// The world's content cache keeps every document it parsed as long as the world lives.
 const ContentDocument& SceneManager::document(const std::string& file) {
-  auto& slot = documents_[file];
-  if (!slot) slot = ContentDocument::read(file);
-  return *slot;
+  return *world_.config().content->document(file);
 }
 
 Scene& SceneManager::loadNow(const std::string& name, const std::string& file, int buildIndex,

@@ -93,7 +93,7 @@ class SceneManager {
 
   // Builds a scene from its file now; throws ContentError, leaving nothing loaded.
   Scene& loadNow(const std::string& name, const std::string& file, int buildIndex, LoadMode mode);
-  // The parsed file, cached: a reload does not parse again.
+  // The parsed file, cached (WorldConfig::content): a reload does not parse again.
   const ContentDocument& document(const std::string& file);
 
  private:
@@ -119,7 +119,6 @@ class SceneManager {
   std::vector<std::unique_ptr<Scene>> loaded_;
   std::vector<Pending> pending_;
   std::vector<std::shared_ptr<SceneLoad>> async_;
-  std::map<std::string, std::unique_ptr<ContentDocument>> documents_;
   Scene* active_ = nullptr;
   int loadsNotified_ = 0;
   double loadSpeed_ = kDefaultLoadSpeed;
