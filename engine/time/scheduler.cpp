@@ -28,9 +28,6 @@ void waitGame(Sequence::Coroutine h, double seconds) {
 void waitReal(Sequence::Coroutine h, double seconds) {
   h.promise().scheduler->waitReal(h.promise().slot, seconds);
 }
-void waitFrame(Sequence::Coroutine h) {
-  h.promise().scheduler->waitFrame(h.promise().slot);
-}
 void waitUntil(Sequence::Coroutine h, std::function<bool()> condition) {
   h.promise().scheduler->waitUntil(h.promise().slot, std::move(condition));
 }
@@ -86,6 +83,7 @@ SequenceHandle Scheduler::start(Component& owner, Sequence sequence) {
   const uint32_t slot = allocateSequence();
   sequences_[slot].coroutine = coroutine;
   coroutine.promise().scheduler = this;
+  coroutine.promise().frames = &queue_;
   coroutine.promise().slot = slot;
   const SequenceHandle handle{Handle{slot, sequenceStates_[slot].generation}};
   pruneWhenFull(owner.sequences_, [this](const SequenceHandle& h) { return !isRunning(h); });
@@ -114,17 +112,11 @@ bool Scheduler::isRunning(SequenceHandle handle) const {
   return s.live && s.generation == h.generation && !s.stopRequested;
 }
 
-Scheduler::Running* Scheduler::runningOf(uint32_t slot) const {
-  for (Running* r = running_; r != nullptr; r = r->outer) {
-    if (r->slot == slot) return r;
-  }
-  return nullptr;
-}
-
 void Scheduler::stop(SequenceHandle handle) {
   if (!isRunning(handle)) return;
-  if (Running* running = runningOf(handle.id.index)) {
-    running->stopRequested = true;  // it ends at its next wait
+  Sequence::promise_type& promise = sequences_[handle.id.index].coroutine.promise();
+  if (promise.resuming) {
+    promise.stopRequested = true;  // it ends at its next wait
     sequenceStates_[handle.id.index].stopRequested = true;
   } else {
     freeSequence(handle.id.index);
@@ -139,7 +131,7 @@ void Scheduler::stopAllOf(Component& owner) {
 
 // Returns the order the entry was given.
 uint64_t Scheduler::pushTimer(TimeKind clock, double due, uint32_t slot, ItemKind kind) {
-  const uint64_t order = nextOrder_++;
+  const uint64_t order = queue_.nextOrder++;
   timersOf(clock).push(Timer{due, keyOf(order, kind, slot)});
   return order;
 }
@@ -154,18 +146,14 @@ void Scheduler::waitReal(uint32_t slot, double seconds) {
       pushTimer(TimeKind::Real, world_.clock().realTime() + seconds, slot, ItemKind::Sequence);
 }
 
+// Waits in the frame queue; whatever entry it waited on before lapses.
 void Scheduler::waitNextPass(uint32_t slot) {
-  const uint64_t order = nextOrder_++;
-  sequences_[slot].waitOrder = order;
-  frameWaiters_.push(keyOf(order, ItemKind::Sequence, slot));
-}
-
-void Scheduler::waitFrame(uint32_t slot) {
-  waitNextPass(slot);
+  sequences_[slot].waitOrder = 0;
+  sequences_[slot].coroutine.promise().waitFrame();
 }
 
 void Scheduler::waitUntil(uint32_t slot, std::function<bool()> condition) {
-  const uint64_t order = nextOrder_++;
+  const uint64_t order = queue_.nextOrder++;
   sequences_[slot].waitOrder = order;
   conditionWaiters_.push_back({keyOf(order, ItemKind::Sequence, slot), std::move(condition)});
 }

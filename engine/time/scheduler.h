@@ -9,7 +9,6 @@
 
 #include "engine/core/handle.h"
 #include "engine/time/delay.h"
-#include "engine/time/key_list.h"
 #include "engine/time/sequence.h"
 #include "engine/time/timer_wheel.h"
 
@@ -55,7 +54,6 @@ class Scheduler {
   // Entry points of the awaitables.
   void waitGame(uint32_t slot, double seconds);
   void waitReal(uint32_t slot, double seconds);
-  void waitFrame(uint32_t slot);
   void waitUntil(uint32_t slot, std::function<bool()> condition);
   // Parks a sequence until signal() names the returned ticket, or until the timeout ends
   // (none: no timeout). Either way it resumes in a due pass, never inside the signal.
@@ -73,19 +71,14 @@ class Scheduler {
   // many waiting sequences stays small.
   struct SequenceSlot {
     Sequence::Coroutine coroutine;  // none while free
-    uint64_t waitOrder = 0;         // the order of the entry it waits on; 0: none, older ones lapse
+    // The order of the timed entry or condition it waits on; 0: none, or the next pass (whose
+    // order is the promise's). Entries of other orders lapse.
+    uint64_t waitOrder = 0;
   };
   struct SequenceState {
     uint32_t generation = 1;
     uint32_t parkedTicket = 0;  // 0: not parked
     bool live = false;
-    bool stopRequested = false;
-  };
-  // A sequence being resumed, on the stack of its resume: a stop asked for meanwhile ends it
-  // at its next wait. Resumes nest when a sequence starts another.
-  struct Running {
-    uint32_t slot;
-    Running* outer;
     bool stopRequested = false;
   };
   struct CallSlot {
@@ -139,7 +132,7 @@ class Scheduler {
   struct Pass {
     uint64_t stamp = 0;  // the order it began at: what was scheduled since waits for the next
     std::vector<FrameAction> frameActions;
-    KeyList waiters;
+    detail::WaitList waiters;
     std::vector<uint64_t> conditions;
     std::vector<Due> game;
     std::vector<Due> real;
@@ -151,17 +144,25 @@ class Scheduler {
   void freeSequence(uint32_t slot);
   // Resumes the sequence up to its next wait; one that ended is dealt with apart, out of the
   // way of the many resumes that only wait again.
-  void resume(uint32_t slot) {
-    const Sequence::Coroutine coroutine = sequences_[slot].coroutine;
-    Running self{slot, running_};
-    running_ = &self;
+  // The mark of a sequence being resumed is in its promise, where the resume writes anyway
+  // (resumes nest when a sequence starts another).
+  void resume(Sequence::promise_type& promise) {
+    const auto coroutine = Sequence::Coroutine::from_promise(promise);
+    promise.resuming = true;
     coroutine.resume();  // a sequence's failure is kept in its promise, never thrown
-    running_ = self.outer;
-    if (coroutine.done() || self.stopRequested) [[unlikely]] {
-      settle(slot);
+    promise.resuming = false;
+    if (coroutine.done() || promise.stopRequested) [[unlikely]] {
+      settle(promise.slot);
     }
   }
-  [[nodiscard]] Running* runningOf(uint32_t slot) const;
+  void resume(uint32_t slot) { resume(sequences_[slot].coroutine.promise()); }
+  static Sequence::promise_type& promiseOf(detail::WaitLink& link) {
+    return static_cast<Sequence::promise_type&>(link);
+  }
+  static uint64_t keyOfWaiter(detail::WaitLink& link) {
+    const Sequence::promise_type& p = promiseOf(link);
+    return keyOf(p.frameOrder, ItemKind::Sequence, p.slot);
+  }
   void settle(uint32_t slot);
   void releaseCall(uint32_t slot);
   void runCall(uint32_t slot);
@@ -180,8 +181,9 @@ class Scheduler {
   void checkConditions(Pass& pass);
   void collectDue(const Pass& pass, TimerWheel& timers, double now, std::vector<Due>& out);
   bool runRound(Pass& pass);
-  void runMerged(const Pass& pass);
-  void runWaiters(const uint64_t* begin, const uint64_t* end);
+  void runMerged(Pass& pass);
+  void runWaiters(detail::WaitList& waiters);
+  void resumeWaiter(detail::WaitLink& link);
   void run(uint64_t key);
   [[nodiscard]] bool isCurrent(uint64_t key) const;
   [[nodiscard]] bool isEligible(uint64_t key, uint64_t passStamp) const;
@@ -190,7 +192,6 @@ class Scheduler {
   World& world_;
   std::vector<SequenceSlot> sequences_;
   std::vector<SequenceState> sequenceStates_;  // by the same slots
-  Running* running_ = nullptr;                 // the innermost resume
   std::vector<uint32_t> freeSequences_;
   std::vector<CallSlot> calls_;
   std::vector<uint32_t> freeCalls_;
@@ -200,12 +201,11 @@ class Scheduler {
   std::unordered_map<uint64_t, std::vector<uint32_t>> callsByOwner_;
   TimerWheel gameTimers_;
   TimerWheel realTimers_;
-  // Waiting for the next pass, in order; those with a condition apart, as theirs are checked
-  // before anything of the pass runs.
-  KeyList frameWaiters_;
+  // Waiting for the next pass, in order (and the count of orders); those with a condition
+  // apart, as theirs are checked before anything of the pass runs.
+  detail::FrameQueue queue_;
   std::vector<ConditionWaiter> conditionWaiters_;
   Pass pass_;
-  uint64_t nextOrder_ = 1;
   int passesRunning_ = 0;
   bool renumberAsked_ = false;
   uint32_t nextTicket_ = 1;

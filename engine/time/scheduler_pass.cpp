@@ -14,21 +14,25 @@ void Scheduler::runDue() {
     runPass(own);
     return;
   }
-  if (renumberAsked_ || nextOrder_ >= kRenumberAt) renumberNow();
+  if (renumberAsked_ || queue_.nextOrder >= kRenumberAt) renumberNow();
   runPass(pass_);
 }
 
 void Scheduler::runPass(Pass& pass) {
   ++passesRunning_;
+  // Waiters of a pass that an exception ended wait for the next one, first.
   struct Leave {
-    int& running;
-    ~Leave() { --running; }
-  } leave{passesRunning_};
-  pass.waiters.clear();  // left over only by a pass that an exception ended
-  pass.conditions.clear();
+    Scheduler& scheduler;
+    Pass& pass;
+    ~Leave() {
+      --scheduler.passesRunning_;
+      scheduler.queue_.waiters.spliceFront(pass.waiters);
+    }
+  } leave{*this, pass};
+  pass.conditions.clear();  // left over only by a pass that an exception ended
   runFrameActions(pass);
-  pass.stamp = nextOrder_++;
-  pass.waiters.swap(frameWaiters_);
+  pass.stamp = queue_.nextOrder++;
+  pass.waiters.spliceFront(queue_.waiters);
   checkConditions(pass);
   while (runRound(pass)) {
   }
@@ -52,16 +56,9 @@ void Scheduler::runFrameActions(Pass& pass) {
 // wait, so that one that throws leaves every waiter as it was.
 void Scheduler::checkConditions(Pass& pass) {
   const size_t checked = conditionWaiters_.size();  // those a condition adds wait on
-  try {
-    for (size_t i = 0; i < checked; ++i) {
-      ConditionWaiter& w = conditionWaiters_[i];
-      if (isCurrent(w.key) && w.condition()) pass.conditions.push_back(w.key);
-    }
-  } catch (...) {
-    frameWaiters_.prepend(pass.waiters);
-    pass.waiters.clear();
-    pass.conditions.clear();
-    throw;
+  for (size_t i = 0; i < checked; ++i) {
+    ConditionWaiter& w = conditionWaiters_[i];
+    if (isCurrent(w.key) && w.condition()) pass.conditions.push_back(w.key);
   }
   size_t kept = 0;
   size_t ready = 0;
@@ -124,12 +121,11 @@ bool Scheduler::runRound(Pass& pass) {
     runMerged(pass);
   } else {
     // Each list is in order already.
-    runWaiters(pass.waiters.begin(), pass.waiters.end());
-    runWaiters(pass.conditions.data(), pass.conditions.data() + pass.conditions.size());
+    runWaiters(pass.waiters);
+    for (const uint64_t key : pass.conditions) run(key);
     for (const Due& d : pass.game) run(d.key);
     for (const Due& d : pass.real) run(d.key);
   }
-  pass.waiters.clear();
   pass.conditions.clear();
   pass.game.clear();
   pass.real.clear();
@@ -137,44 +133,56 @@ bool Scheduler::runRound(Pass& pass) {
 }
 
 // The busiest loop of the pass: sequences that waited for it. None of them is parked, and
-// none had a stop asked for: a sequence stopped while it ran ended as it waited again.
-void Scheduler::runWaiters(const uint64_t* begin, const uint64_t* end) {
-  for (const uint64_t* key = begin; key != end; ++key) {
-    const uint32_t slot = slotOf(*key);
-    SequenceSlot& s = sequences_[slot];
-    if (s.waitOrder != orderOf(*key)) continue;
-    s.waitOrder = 0;
-    resume(slot);
-  }
+// none had a stop asked for: a stopped sequence leaves the list.
+void Scheduler::runWaiters(detail::WaitList& waiters) {
+  while (detail::WaitLink* first = waiters.front()) resumeWaiter(*first);
+}
+
+void Scheduler::resumeWaiter(detail::WaitLink& link) {
+  link.unlink();
+  resume(promiseOf(link));
 }
 
 // Merges the four ordered lists: longest overdue first (waiters are due just now), then in
-// the order scheduled.
-void Scheduler::runMerged(const Pass& pass) {
-  const std::span<const uint64_t> keys[2] = {{pass.waiters.begin(), pass.waiters.end()},
-                                             pass.conditions};
+// the order scheduled. The waiters are read from their list each time, as a sequence that
+// runs may stop one of them.
+void Scheduler::runMerged(Pass& pass) {
+  const std::span<const uint64_t> conditions = pass.conditions;
   const std::vector<Due>* due[2] = {&pass.game, &pass.real};
-  size_t at[4] = {};
+  size_t at[3] = {};  // into the conditions, then the game and real due lists
+  const auto headOf = [&](int stream, Due& head) {
+    if (stream == 0) {
+      detail::WaitLink* first = pass.waiters.front();
+      if (first != nullptr) head = {0.0, keyOfWaiter(*first)};
+      return first != nullptr;
+    }
+    if (stream == 1) {
+      if (at[0] == conditions.size()) return false;
+      head = {0.0, conditions[at[0]]};
+      return true;
+    }
+    const std::vector<Due>& list = *due[stream - 2];
+    if (at[stream - 1] == list.size()) return false;
+    head = list[at[stream - 1]];
+    return true;
+  };
   for (;;) {
     int best = -1;
     Due first{};
-    for (int s = 0; s < 4; ++s) {
+    for (int stream = 0; stream < 4; ++stream) {
       Due head{};
-      if (s < 2) {
-        if (at[s] == keys[s].size()) continue;
-        head = {0.0, keys[s][at[s]]};
-      } else {
-        if (at[s] == due[s - 2]->size()) continue;
-        head = (*due[s - 2])[at[s]];
-      }
-      if (best < 0 || runsBefore(head, first)) {
-        best = s;
+      if (headOf(stream, head) && (best < 0 || runsBefore(head, first))) {
+        best = stream;
         first = head;
       }
     }
     if (best < 0) return;
-    ++at[best];
-    run(first.key);
+    if (best == 0) {
+      resumeWaiter(*pass.waiters.front());
+    } else {
+      ++at[best - 1];
+      run(first.key);
+    }
   }
 }
 
@@ -222,9 +230,8 @@ void Scheduler::renumberNow() {
       return true;
     });
   }
-  frameWaiters_.keepIf([&](uint64_t key) { return !lapsed(key); });
   std::erase_if(conditionWaiters_, [&](const ConditionWaiter& w) { return lapsed(w.key); });
-  for (uint64_t key : frameWaiters_) orders.push_back(orderOf(key));
+  queue_.waiters.forEach([&](detail::WaitLink& w) { orders.push_back(promiseOf(w).frameOrder); });
   for (const ConditionWaiter& w : conditionWaiters_) orders.push_back(orderOf(w.key));
   for (const CallSlot& c : calls_) {
     if (c.live) orders.push_back(c.stamp);
@@ -244,7 +251,10 @@ void Scheduler::renumberNow() {
       return true;
     });
   }
-  for (uint64_t& key : frameWaiters_) key = rekey(key);
+  queue_.waiters.forEach([&](detail::WaitLink& w) {
+    Sequence::promise_type& p = promiseOf(w);
+    p.frameOrder = renumbered(p.frameOrder);
+  });
   for (ConditionWaiter& w : conditionWaiters_) w.key = rekey(w.key);
   for (SequenceSlot& s : sequences_) s.waitOrder = renumbered(s.waitOrder);
   for (CallSlot& c : calls_) {
@@ -253,7 +263,7 @@ void Scheduler::renumberNow() {
     c.stamp = renumbered(c.stamp);
   }
   for (ActionSlot& a : actions_) a.timerOrder = renumbered(a.timerOrder);
-  nextOrder_ = orders.size() + 1;
+  queue_.nextOrder = orders.size() + 1;
 }
 
 }  // namespace engine

@@ -1,16 +1,28 @@
 #pragma once
 
 #include <coroutine>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <utility>
 
 #include "engine/core/handle.h"
 #include "engine/time/delay.h"
+#include "engine/time/wait_list.h"
 
 namespace engine {
 
 class Scheduler;
+
+namespace detail {
+// All that a frame wait touches, so that it stays a few stores and no call: the sequences
+// waiting for the next due pass and the scheduler's count of orders, which every entry it
+// makes draws from.
+struct FrameQueue {
+  WaitList waiters;
+  uint64_t nextOrder = 1;
+};
+}  // namespace detail
 
 // A timed sequence: a coroutine that waits on a named clock between its steps.
 //
@@ -21,10 +33,20 @@ class Scheduler;
 // Parameters are copied into the sequence, so take them by value.
 class Sequence {
  public:
-  struct promise_type {
+  // Linked into the frame queue while it waits for the next pass.
+  struct promise_type : detail::WaitLink {
     Scheduler* scheduler = nullptr;
+    detail::FrameQueue* frames = nullptr;
+    uint64_t frameOrder = 0;  // the order of its wait for the next pass
     uint32_t slot = 0;
+    bool resuming = false;       // between a resume and its next wait
+    bool stopRequested = false;  // asked for while resuming: it ends at its next wait
     std::exception_ptr error;
+
+    void waitFrame() {
+      frameOrder = frames->nextOrder++;
+      frames->waiters.pushBack(*this);
+    }
 
     Sequence get_return_object() {
       return Sequence(std::coroutine_handle<promise_type>::from_promise(*this));
@@ -57,7 +79,6 @@ struct SequenceHandle {
 namespace detail {
 void waitGame(Sequence::Coroutine h, double seconds);
 void waitReal(Sequence::Coroutine h, double seconds);
-void waitFrame(Sequence::Coroutine h);
 void waitUntil(Sequence::Coroutine h, std::function<bool()> condition);
 }  // namespace detail
 
@@ -87,7 +108,7 @@ struct WaitDelay {
 };
 struct WaitFrame {
   bool await_ready() const noexcept { return false; }
-  void await_suspend(Sequence::Coroutine h) const { detail::waitFrame(h); }
+  void await_suspend(Sequence::Coroutine h) const { h.promise().waitFrame(); }
   void await_resume() const noexcept {}
 };
 struct WaitUntil {

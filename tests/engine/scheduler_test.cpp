@@ -2,7 +2,10 @@
 // took their place, and new orders changing the order of anything due.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/time/next_raise.h"
@@ -35,8 +38,24 @@ class Busy : public engine::Component {
       note(name);
     }
   }
+  // Waits a frame, acts, then waits one more.
+  Sequence FrameThen(std::string name, std::function<void()> act) {
+    co_await engine::waitFrame();
+    note(name);
+    act();
+    co_await engine::waitFrame();
+    note(name);
+  }
   Sequence Until(std::string name, int ticksWanted) {
     co_await engine::waitUntil([this, ticksWanted] { return ticks >= ticksWanted; });
+    note(name);
+  }
+  // Its condition throws while *fail holds, once.
+  Sequence UntilThrowing(std::string name, bool* fail) {
+    co_await engine::waitUntil([fail] {
+      if (std::exchange(*fail, false)) throw std::runtime_error("unreadable");
+      return true;
+    });
     note(name);
   }
   Sequence Bells(std::string name, engine::Delay timeout, int times) {
@@ -128,6 +147,38 @@ TEST_F(LapsedTest, AnEndedWaitsEntryNeverWakesWhatTookItsPlace) {
   steps(2);
   EXPECT_EQ(busy.journal,
             (std::vector<std::string>{"1 bell rang", "4 bell timed out", "6 second", "6 tick"}));
+}
+
+// A frame waiter stopped, or destroyed with its object, by one resumed before it in the same
+// pass never resumes; what takes its slot waits for a pass of its own.
+TEST_F(LapsedTest, AFrameWaiterEndedWhileItsPassRunsNeverResumes) {
+  Busy& doomed = world.createObject("Doomed").add<Busy>();
+  engine::SequenceHandle stopped;
+  busy.startSequence(busy.FrameThen("first", [&] {
+    busy.stopSequence(stopped);
+    world.destroy(doomed.sceneObject());
+    busy.startSequence(busy.Frames("in its place", 1));
+  }));
+  stopped = busy.startSequence(busy.Frames("stopped", 2));
+  doomed.startSequence(doomed.Frames("doomed", 2));
+  busy.startSequence(busy.Frames("last", 2));
+  steps(3);
+  EXPECT_EQ(busy.journal,
+            (std::vector<std::string>{"1 first", "1 last", "2 in its place", "2 first", "2 last"}));
+  EXPECT_EQ(world.scheduler().liveSequences(), 0u);
+}
+
+// A condition that fails ends the frame's pass before anything of it ran: what waited for
+// that frame waits, in its order, for the next one.
+TEST_F(LapsedTest, AFrameEndedByAFailingConditionKeepsItsWaiters) {
+  bool fail = true;
+  busy.startSequence(busy.Frames("a", 1));
+  busy.startSequence(busy.UntilThrowing("until", &fail));
+  busy.startSequence(busy.Frames("b", 1));
+  EXPECT_THROW(world.step(), std::runtime_error);
+  EXPECT_TRUE(busy.journal.empty());
+  world.step();
+  EXPECT_EQ(busy.journal, (std::vector<std::string>{"2 a", "2 until", "2 b"}));
 }
 
 }  // namespace
