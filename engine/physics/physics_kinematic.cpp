@@ -2,6 +2,8 @@
 // from its last two poses each step (an axis and angle from two rotation matrices), though
 // only the solver and RigidBody read it. The poses are kept, and Bullet's own computation
 // runs on them when a reader comes, so the value is the one Bullet would have given.
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
+
 #include "engine/physics/physics_world_impl.h"
 
 namespace engine {
@@ -52,11 +54,17 @@ void DynamicsWorld::saveKinematicState(btScalar timeStep) {
   }
 }
 
+// The solver reads the velocities of the bodies in the contacts it is given: with islands
+// split (Bullet's default), only those of pairs that need a response.
 void DynamicsWorld::solveConstraints(btContactSolverInfo& info) {
+  const bool split = m_islandManager->getSplitIslands();
   for (int i = 0; i < m_dispatcher1->getNumManifolds(); ++i) {
     const btPersistentManifold* manifold = m_dispatcher1->getManifoldByIndexInternal(i);
-    settleMotion(*manifold->getBody0());
-    settleMotion(*manifold->getBody1());
+    const btCollisionObject* a = manifold->getBody0();
+    const btCollisionObject* b = manifold->getBody1();
+    if (split && !m_dispatcher1->needsResponse(a, b)) continue;
+    settleMotion(*a);
+    settleMotion(*b);
   }
   for (int i = 0; i < m_constraints.size(); ++i) {
     settleMotion(m_constraints[i]->getRigidBodyA());
