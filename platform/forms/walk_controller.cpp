@@ -37,7 +37,7 @@ void WalkController::update() {
 }
 
 void WalkController::move(glm::vec3 velocity, float dt) {
-  engine::RigidBody* body = find<engine::RigidBody>();
+  engine::RigidBody* body = body_.on(sceneObject());
   if (body != nullptr && !body->isKinematic()) {
     // The body keeps its own vertical speed: physics makes it fall and land.
     body->setVelocity({velocity.x, body->velocity().y, velocity.z});

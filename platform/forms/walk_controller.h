@@ -3,7 +3,12 @@
 #include <glm/vec3.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/kept_lookup.h"
 #include "engine/reflect/reflect.h"
+
+namespace engine {
+class RigidBody;
+}
 
 namespace platform {
 
@@ -33,6 +38,7 @@ class WalkController : public engine::Component {
   void fall(float dt);
 
   float fallSpeed_ = 0.0f;
+  engine::KeptLookup<engine::RigidBody> body_;
 };
 
 }  // namespace platform

@@ -27,7 +27,7 @@ void FollowCamera::advance() {
     orbit(world().clock().deltaTime());
     place(*target);
   }
-  if (CameraNoise* noise = find<CameraNoise>()) noise->apply();
+  if (CameraNoise* noise = noise_.on(sceneObject())) noise->apply();
 }
 
 void FollowCamera::orbit(float dt) {

@@ -3,10 +3,13 @@
 #include <string>
 
 #include "engine/core/component.h"
+#include "engine/core/kept_lookup.h"
 #include "engine/reflect/reflect.h"
 #include "platform/rig/frame_latch.h"
 
 namespace platform {
+
+class CameraNoise;
 
 // A camera position orbiting a target: two input axes turn it round (yaw) and up or down
 // (pitch), and it keeps its object at a distance behind and above the target, looking at it.
@@ -44,6 +47,7 @@ class FollowCamera final : public engine::Component {
   float yaw_ = 0.0f;    // degrees about +Y; 0 puts the camera on the target's -Z side
   float pitch_ = 0.0f;  // degrees about +X; positive looks down from above
   FrameLatch advanced_;
+  engine::KeptLookup<CameraNoise> noise_;
 };
 
 }  // namespace platform
