@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/core/kept_lookup.h"
 #include "engine/physics/collider.h"
 #include "tests/engine/holder.h"
 
@@ -39,6 +40,21 @@ TEST(KindLookups, FollowEveryChangeBetweenThem) {
   auto& late = world.createObject("C").add<BoxCollider>();
   EXPECT_EQ(world.findAll<Collider>(), (std::vector<Collider*>{&sphere, &late}));
   EXPECT_EQ(world.findAll<BoxCollider>(), std::vector<BoxCollider*>{&late});
+}
+
+TEST(KindLookups, AKeptLookupOnAnObjectFollowsItsComponents) {
+  engine::World world{testContent()};
+  auto& a = world.createObject("A");
+  auto& b = world.createObject("B");
+  engine::KeptLookup<Collider> lookup;
+  EXPECT_EQ(lookup.on(a), nullptr);
+  auto& box = a.add<BoxCollider>();
+  EXPECT_EQ(lookup.on(a), &box);
+  auto& sphere = b.add<SphereCollider>();
+  EXPECT_EQ(lookup.on(b), &sphere);  // asked of another object
+  world.destroy(sphere);
+  EXPECT_EQ(lookup.on(b), nullptr);
+  EXPECT_EQ(lookup.on(a), &box);
 }
 
 }  // namespace
