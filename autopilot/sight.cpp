@@ -34,20 +34,20 @@ engine::SceneObject* Sight::tappable(std::string_view panel, std::string_view bu
 }
 
 std::span<engine::SceneObject* const> Sight::tagged(std::string_view tag) const {
-  sortTagged();
+  gatherTagged();
   const auto it = byTag_.find(tag);
   if (it == byTag_.end()) return {};
   return it->second;
 }
 
 const std::vector<engine::SceneObject*>& Sight::pickups() const {
-  sortTagged();
+  gatherTagged();
   return pickups_;
 }
 
-void Sight::sortTagged() const {
-  if (sorted_) return;
-  sorted_ = true;
+void Sight::gatherTagged() const {
+  if (gathered_) return;
+  gathered_ = true;
   for (const auto& [name, o] : shown_) {
     if (o->tag() != "Untagged") byTag_[o->tag()].push_back(o);
     if (name.starts_with("HealthPickup")) pickups_.push_back(o);

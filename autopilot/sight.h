@@ -36,13 +36,13 @@ class Sight {
 
  private:
   void see(engine::SceneObject& object);
-  // Only a fight asks for tags and pickups: they are sorted out when first asked for.
-  void sortTagged() const;
+  // Only a fight asks for tags and pickups: they are gathered when first asked for.
+  void gatherTagged() const;
 
   const engine::World& world_;
-  // In the world's order, by name: a scan for a name mostly compares lengths side by side.
+  // In the world's order, by name: few objects are shown, so a scan beats an index made each look.
   std::vector<std::pair<std::string_view, engine::SceneObject*>> shown_;
-  mutable bool sorted_ = false;
+  mutable bool gathered_ = false;
   mutable std::unordered_map<std::string_view, std::vector<engine::SceneObject*>> byTag_;
   mutable std::vector<engine::SceneObject*> pickups_;
 };

@@ -55,7 +55,7 @@ struct Node {
   bool trigger = false;
   bool hasBody = false;    // attached to a body, dynamic or kinematic
   bool dynamic = false;    // part of a dynamic body
-  KinematicMotion motion;  // a kinematic body's (a kinematic body's or a follower's)
+  KinematicMotion motion;  // the poses a kinematic body or a follower moved between
 };
 
 // Works out the body's velocity if it was put off; before anything reads it.
