@@ -11,14 +11,18 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// The shipped content, but with a level model under which half the missions are lost: the
-// autopilot the shipped one was fitted to hardly ever loses.
-std::string contentLosingHalf(const ScratchFolder& scratch) {
+// The shipped content, but with a level model that wins every mission with the same chance
+// (logit `winBias`, whatever the skill), so a test does not depend on how the shipped one was
+// fitted.
+std::string contentWinning(const ScratchFolder& scratch, double winBias) {
   const fs::path content = fs::path(scratch.path()) / "content";
   fs::copy(Request().contentDir, content, fs::copy_options::recursive);
   const fs::path file = content / "simulate" / "model_second.json";
   nlohmann::json model = JsonFile::read(file.string()).doc();
-  for (nlohmann::json& level : model["levels"]) level["winBias"] = level["winSlope"] = 0;
+  for (nlohmann::json& level : model["levels"]) {
+    level["winBias"] = winBias;
+    level["winSlope"] = 0;
+  }
   std::ofstream(file) << model.dump();
   return content.string();
 }
@@ -29,7 +33,7 @@ TEST(SimulateSecondBuild, PlaysItsLevelsOnTakesSecondLivesAndBuysAFreeRobot) {
   const ScratchFolder scratch;
   Request r = smallRequest((fs::path(scratch.path()) / "out").string(), 6, 4);
   r.build = "second";
-  r.contentDir = contentLosingHalf(scratch);
+  r.contentDir = contentWinning(scratch, 0);  // half the missions lost
   r.sets = {"population.watchVideo.mean=1", "population.watchVideo.spread=0",
             "population.buy.mean=1", "population.buy.spread=0", "character.1.price=0"};
   std::ostringstream said;
@@ -60,6 +64,7 @@ TEST(SimulateSecondBuild, AfterTheLastLevelItIsReplayedAndNoneBeyondIsReached) {
   const ScratchFolder scratch;
   Request r = smallRequest((fs::path(scratch.path()) / "out").string(), 1, 1);
   r.build = "second";
+  r.contentDir = contentWinning(scratch, 30);  // every mission won
   r.sets = {"population.skill.low=1",
             "population.sessionsPerDay.mean=1",
             "population.sessionsPerDay.spread=0",
