@@ -287,13 +287,12 @@ void World::appendInOrder(SceneObject& object, std::vector<Component*>& out) con
 }
 
 const std::vector<Component*>& World::componentsInOrder() const {
-  if (orderDirty_) {
+  if (orderVersion_ != structureVersion_) {
     order_.clear();
     for (Scene* scene : scenes_->loadedScenes()) {
       for (SceneObject* root : scene->roots_) appendInOrder(*root, order_);
     }
-    orderDirty_ = false;
-    ++orderGeneration_;
+    orderVersion_ = structureVersion_;
   }
   return order_;
 }
@@ -302,14 +301,14 @@ const std::vector<World::KindMember>& World::componentsOfKind(const std::type_in
                                                               void* (*cast)(Component*)) const {
   const std::vector<Component*>& all = componentsInOrder();
   KindList& list = kinds_[&kind];
-  if (list.orderGeneration != orderGeneration_) {
+  if (list.orderVersion != orderVersion_) {
     list.members.clear();
     for (Component* c : all) {
       const auto [known, added] = list.classes.try_emplace(&typeid(*c), false);
       if (added) known->second = cast(c) != nullptr;
       if (known->second) list.members.push_back({c, cast(c)});
     }
-    list.orderGeneration = orderGeneration_;
+    list.orderVersion = orderVersion_;
   }
   return list.members;
 }

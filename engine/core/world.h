@@ -210,10 +210,7 @@ class World {
   void refreshActivity(SceneObject& object);
   // Destroys without hooks: objects of a scene file that failed, never woken.
   void discard(SceneObject& object);
-  void structureChanged() {
-    orderDirty_ = true;
-    ++structureVersion_;
-  }
+  void structureChanged() { ++structureVersion_; }
   void destroyScene(Scene& scene);
   void notifySceneLoaded(Scene& scene) {
     for (auto& service : services_) service->sceneLoaded(scene);
@@ -230,7 +227,7 @@ class World {
   // walks (on a start, an enable, a structure change or garbage), never during one.
   struct HookWalk {
     std::vector<Component*> components;
-    uint64_t orderGeneration = 0;
+    uint64_t orderVersion = 0;
     bool stale = true;
     bool walking = false;
   };
@@ -253,7 +250,7 @@ class World {
   };
   struct KindList {
     std::vector<KindMember> members;
-    uint64_t orderGeneration = 0;
+    uint64_t orderVersion = 0;
     std::unordered_map<const std::type_info*, bool> classes;  // of the kind or not
   };
   template <class T>
@@ -296,9 +293,8 @@ class World {
   std::vector<std::unique_ptr<SceneObject>> objects_;
   std::vector<Component*> pendingStarts_;
   mutable std::vector<Component*> order_;
-  mutable bool orderDirty_ = true;
-  mutable uint64_t orderGeneration_ = 0;
   uint64_t structureVersion_ = 1;
+  mutable uint64_t orderVersion_ = 0;  // the structure order_ was listed at
   mutable std::unordered_map<const std::type_info*, KindList> kinds_;
   HookWalk updates_;
   HookWalk physicsSteps_;

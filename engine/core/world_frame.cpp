@@ -57,7 +57,7 @@ void World::runUpdates() {
 // hook leaves the list at its next rebuild.
 template <class Call>
 void World::runStartedHook(HookWalk& hooked, bool Component::*lacks, Call call) {
-  (void)componentsInOrder();  // brings the order and its generation up to date
+  (void)componentsInOrder();  // lists the order anew if the structure changed
   if (hooked.walking) {       // a frame stepped from inside a hook: walk a list of its own
     std::vector<Component*> own;
     listHooked(lacks, own);
@@ -66,9 +66,9 @@ void World::runStartedHook(HookWalk& hooked, bool Component::*lacks, Call call) 
     }
     return;
   }
-  if (hooked.stale || hooked.orderGeneration != orderGeneration_) {
+  if (hooked.stale || hooked.orderVersion != orderVersion_) {
     listHooked(lacks, hooked.components);
-    hooked.orderGeneration = orderGeneration_;
+    hooked.orderVersion = orderVersion_;
     hooked.stale = false;
   }
   struct Walking {
